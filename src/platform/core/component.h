@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/contact.h"
+#include "platform/core/object.h"
+
+namespace cw {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+class Routine;
+struct RoutineHandle;
+
+// Behaviour attached to a game object. Public fields are the editor values; the callbacks below are
+// called by the engine in the documented frame order (docs/architecture.md).
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  // The engine of the scene this component lives in; only valid for objects in a scene.
+  Engine& engine() const;
+  bool InScene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  virtual std::string_view TypeName() const = 0;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Lower runs first in every pass (creation included); ties keep scene order.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Routines and named calls owned by this component; they end when it is destroyed or its
+  // object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  void Invoke(std::string_view operation, float delaySeconds);
+  void InvokeRepeating(std::string_view operation, float firstDelay, float repeatSeconds);
+  void CancelInvoke(std::string_view operation);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view operation) const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Physics events, dispatched after each physics step.
+  virtual void OnTriggerEnter(GameObject& /*other*/) {}
+  virtual void OnTriggerStay(GameObject& /*other*/) {}
+  virtual void OnTriggerExit(GameObject& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
+  bool destroyed_ = false;
+};
+
+// Base for concrete components: gives the type name (Derived::kTypeName) and cloning through the
+// copy constructor, so instantiate needs nothing else from a component.
+template <typename Derived>
+class Behaviour : public Component {
+ public:
+  std::string_view TypeName() const override { return Derived::kTypeName; }
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace cw

@@ -1,0 +1,46 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <set>
+
+namespace cw {
+
+namespace {
+LogLevel g_minLevel = LogLevel::Info;
+std::FILE* g_file = nullptr;
+
+const char* Label(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "";
+}
+}  // namespace
+
+void SetMinLogLevel(LogLevel level) { g_minLevel = level; }
+
+void OpenLogFile(const std::string& path) {
+  if (g_file) std::fclose(g_file);
+  g_file = std::fopen(path.c_str(), "a");
+}
+
+void LogLine(LogLevel level, std::string_view message) {
+  if (level < g_minLevel) return;
+  std::fprintf(stderr, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());
+  if (g_file) {
+    std::fprintf(g_file, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());
+    std::fflush(g_file);
+  }
+}
+
+bool FirstTime(std::string_view key) {
+  static std::set<std::string, std::less<>> seen;
+  if (seen.find(key) != seen.end()) return false;
+  seen.emplace(key);
+  return true;
+}
+
+}  // namespace cw

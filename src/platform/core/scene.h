@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace cw {
+
+class Engine;
+
+// One loaded scene: a list of root objects and the passes that call their components.
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return *engine_; }
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  // False while the scene is being built: creation callbacks then wait for the whole scene.
+  bool IsLive() const { return live_; }
+
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Deep copy of a template (or any object); its creation callbacks run before this returns.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+  // Depth-first scene order.
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& r : roots_)
+      if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& r : roots_) r->GetComponentsInChildren(out, includeInactive);
+    return out;
+  }
+
+  // Engine side.
+  void AdoptRoot(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> ReleaseRoot(GameObject* object);
+  void TouchStructure() { ++structureVersion_; }
+  void FinishLoading();  // runs the creation callbacks of everything built so far
+  void StartPass();
+  void FixedUpdatePass();
+  void UpdatePass();
+  void LateUpdatePass();
+  void DestroyAll();
+
+ private:
+  struct Entry {
+    Component* component;
+    ObjectId id;
+  };
+  const std::vector<Entry>& Snapshot();
+  template <typename Fn>
+  void ForEachLive(Fn&& fn);
+
+  Engine* engine_;
+  std::string name_;
+  int buildIndex_;
+  bool live_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  uint64_t structureVersion_ = 1;
+  uint64_t snapshotVersion_ = 0;
+  std::vector<Entry> snapshot_;
+  std::vector<Entry> walk_;  // copy of the snapshot being walked, so callbacks may change the tree
+};
+
+}  // namespace cw
