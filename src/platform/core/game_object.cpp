@@ -168,6 +168,8 @@ std::unique_ptr<GameObject> GameObject::CopyTree(GameObject* parent) const {
   // the handles copied below already point at it.
   auto copy = std::unique_ptr<GameObject>(new GameObject(*this, 0));
   copy->parent_ = parent;
+  copy->components_.reserve(components_.size());
+  copy->children_.reserve(children_.size());
   for (auto& c : components_) {
     if (c->destroyed_) continue;
     auto cc = c->Clone();
@@ -190,6 +192,7 @@ GameObject::GameObject(const GameObject& o, int)
 std::unique_ptr<GameObject> GameObject::CloneTree() const {
   CloneScope scope;
   ReserveIds(scope);
+  scope.Seal();
   return CopyTree(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/object.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace cw {
@@ -9,14 +10,17 @@ struct Slot {
   Object* object = nullptr;
   uint32_t generation = 1;
 };
-std::vector<Slot>& Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 is the null id
-  return slots;
+// Constant-initialised, so objects made during static initialisation find them ready.
+constinit std::vector<Slot> g_slots;
+constinit std::vector<uint32_t> g_free;
+inline std::vector<Slot>& Slots() {
+  if (g_slots.empty()) [[unlikely]] {
+    g_slots.reserve(1024);
+    g_slots.emplace_back();  // slot 0 is the null id
+  }
+  return g_slots;
 }
-std::vector<uint32_t>& FreeList() {
-  static std::vector<uint32_t> free;
-  return free;
-}
+inline std::vector<uint32_t>& FreeList() { return g_free; }
 CloneScope*& CurrentScope() {
   static CloneScope* scope = nullptr;
   return scope;
@@ -74,22 +78,50 @@ void ObjectRegistry::Release(ObjectId id) {
   FreeList().push_back(id.index);
 }
 
-CloneScope::CloneScope() : previous_(CurrentScope()) { CurrentScope() = this; }
+namespace {
+using RemapTable = std::vector<std::pair<uint64_t, ObjectId>>;
+std::vector<RemapTable>& TablePool() {
+  static std::vector<RemapTable> pool;
+  return pool;
+}
+size_t& PoolDepth() {
+  static size_t depth = 0;
+  return depth;
+}
+}  // namespace
+
+CloneScope::CloneScope() : previous_(CurrentScope()) {
+  auto& pool = TablePool();
+  size_t depth = PoolDepth()++;
+  if (pool.size() <= depth) pool.resize(depth + 1);
+  map_ = &pool[depth];
+  map_->clear();
+  CurrentScope() = this;
+}
+
 CloneScope::~CloneScope() {
   // Reserved ids whose copy was never made (nothing adopted them) go back to the pool.
-  for (auto& [from, to] : map_)
+  for (auto& [from, to] : *map_)
     if (ObjectRegistry::Resolve(to) == nullptr) ObjectRegistry::Release(to);
+  map_->clear();
+  --PoolDepth();
   CurrentScope() = previous_;
 }
 
-void CloneScope::Reserve(ObjectId original) { map_[original.Packed()] = ObjectRegistry::Allocate(nullptr); }
+void CloneScope::Reserve(ObjectId original) { map_->emplace_back(original.Packed(), ObjectRegistry::Allocate(nullptr)); }
+
+void CloneScope::Seal() {
+  std::sort(map_->begin(), map_->end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
 CloneScope* CloneScope::Current() { return CurrentScope(); }
 
 ObjectId CloneScope::Remap(ObjectId id) {
   CloneScope* scope = CurrentScope();
   if (!scope || id.IsNull()) return id;
-  auto it = scope->map_.find(id.Packed());
-  return it == scope->map_.end() ? id : it->second;
+  uint64_t key = id.Packed();
+  auto it = std::lower_bound(scope->map_->begin(), scope->map_->end(), key,
+                             [](const auto& e, uint64_t k) { return e.first < k; });
+  return it == scope->map_->end() || it->first != key ? id : it->second;
 }
 
 }  // namespace cw

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace cw {
@@ -53,11 +53,14 @@ class CloneScope {
   // Reserves the id the copy of `original` will take, so handles to it can be remapped before
   // the copy exists. Call for every object of the template before copying any of them.
   void Reserve(ObjectId original);
+  // Call once every id is reserved, before copying.
+  void Seal();
   static ObjectId Remap(ObjectId id);
   static CloneScope* Current();
 
  private:
-  std::unordered_map<uint64_t, ObjectId> map_;
+  // Sorted by original id once sealed; reused between clones so cloning does not allocate.
+  std::vector<std::pair<uint64_t, ObjectId>>* map_;
   CloneScope* previous_;
 };
 

@@ -83,8 +83,8 @@ std::optional<std::string> RestoreNewestBackup(const std::string& path) {
     HardenProfileConnection(db);
     ProfileCheckResult check = CheckProfile(db);
     if (check.verdict != ProfileCheck::Good) {
-      LogStoreProblem("backup " + backup + " is " + ProfileCheckName(check.verdict) + " too (" + check.detail +
-                      ")");
+      LogStoreProblem("the backup " + backup + " is unusable too: " + ProfileCheckName(check.verdict) + " (" +
+                      check.detail + ")");
       continue;
     }
     std::string staging = path + ".restoring";

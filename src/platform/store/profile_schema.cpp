@@ -20,6 +20,19 @@ ProfileCheckResult FromError(SqliteConnection& db, int code) {
   return {verdict, db.Error()};
 }
 
+// The check's report can run to a hundred lines; the log gets the start of it on one line.
+std::string Summary(const char* report) {
+  constexpr size_t kMaxLength = 160;
+  std::string line;
+  for (const char* c = report; *c != '\0' && line.size() < kMaxLength; ++c) {
+    bool space = *c == '\n' || *c == '\r' || *c == '\t' || *c == ' ';
+    if (space && (line.empty() || line.back() == ' ')) continue;
+    line += space ? ' ' : *c;
+  }
+  if (line.size() >= kMaxLength) line += "...";
+  return line;
+}
+
 ProfileCheckResult IntegrityCheck(SqliteConnection& db) {
   SqliteStatement check(db.Handle(), "PRAGMA quick_check");
   if (!check.Ok()) return FromError(db, sqlite3_errcode(db.Handle()));
@@ -27,7 +40,7 @@ ProfileCheckResult IntegrityCheck(SqliteConnection& db) {
   if (rc != SQLITE_ROW) return FromError(db, rc);
   const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.Handle(), 0));
   if (first == nullptr || std::strcmp(first, "ok") != 0) {
-    return {ProfileCheck::Corrupt, first != nullptr ? first : "integrity check failed"};
+    return {ProfileCheck::Corrupt, first != nullptr ? Summary(first) : "integrity check failed"};
   }
   return {};
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "app/command_line.h"
+#include "platform/core/clock.h"
+#include "platform/core/services.h"
+#include "platform/core/settings.h"
+#include "platform/store/key_value_store.h"
+
+namespace cw {
+class Engine;
+}
+
+namespace cw::app {
+
+// Owns the services of one run and hands the engine their context.
+class GameServices {
+ public:
+  explicit GameServices(const Options& options);
+  ~GameServices();
+  Services Context() const;
+
+  Clock clock;
+  Settings settings;
+  std::unique_ptr<KeyValueStore> store;
+};
+
+// Adds the engine systems of the platform layer (physics, UI, tweens, audio...).
+void InstallPlatformSystems(Engine& engine, GameServices& services);
+// Publishes the app-level values the script's `state` can read.
+void PublishAppState(Engine& engine);
+
+}  // namespace cw::app

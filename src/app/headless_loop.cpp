@@ -1,0 +1,74 @@
+#include "app/headless_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "app/script_hooks.h"
+#include "app/script_runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace cw::app {
+
+namespace {
+// Prints each scene change of a headless demo run, so a person can follow what happened.
+class SceneChangePrinter : public EngineSystem {
+ public:
+  void OnSceneLoaded(Engine& engine, Scene& scene) override {
+    std::printf("[%7.2fs] scene %s\n", engine.time().unscaledTime, scene.name().c_str());
+    std::fflush(stdout);
+  }
+};
+}  // namespace
+
+int RunHeadless(Engine& engine, GameServices& services, const Options& options) {
+  constexpr float kFrame = 1.0f / 60.0f;
+  std::unique_ptr<ScriptRunner> script;
+  if (!options.script.empty()) {
+    script = std::make_unique<ScriptRunner>(engine, MakeScriptHooks(engine, services), std::cout);
+    std::string error;
+    if (!script->LoadFile(options.script, error)) {
+      std::fprintf(stderr, "carwright: %s\n", error.c_str());
+      return 2;
+    }
+  } else {
+    engine.AddSystem(std::make_unique<SceneChangePrinter>());
+  }
+  engine.LoadSceneNow(options.startScene);
+
+  // With a script and no bound, the script decides when to stop; a plain run defaults to 10 s.
+  float maxSeconds = options.seconds.value_or(script ? 3600.0f : 10.0f);
+  long maxFrames = options.frames.value_or(-1);
+  std::vector<double> frameMs;
+  while (!engine.QuitRequested()) {
+    if (script) {
+      script->Step();
+      if (script->QuitRequested() || script->Finished()) break;
+    }
+    if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
+    if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;
+    auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(kFrame);
+    if (options.bench)
+      frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  engine.CommitStore();
+  if (options.bench && !frameMs.empty()) {
+    std::sort(frameMs.begin(), frameMs.end());
+    std::printf("frames %zu  median %.3f ms  p99 %.3f ms  max %.3f ms\n", frameMs.size(), frameMs[frameMs.size() / 2],
+                frameMs[frameMs.size() * 99 / 100], frameMs.back());
+  }
+  return script && script->Failures() > 0 ? 1 : 0;
+}
+
+#if !defined(CW_HAS_BACKEND) || !CW_WINDOW_READY
+bool WindowBackendAvailable() { return false; }
+int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
+  return RunHeadless(engine, services, options);
+}
+#endif
+
+}  // namespace cw::app
