@@ -30,7 +30,7 @@ CloneScope*& CurrentScope() {
 Object::Object() : id_(ObjectRegistry::Allocate(this)) {}
 Object::Object(const Object& original) {
   CloneScope* scope = CloneScope::Current();
-  ObjectId reserved = scope ? CloneScope::Remap(original.id_) : ObjectId{};
+  ObjectId reserved = scope ? scope->TakeReserved(original.id_) : ObjectId{};
   if (!reserved.IsNull() && reserved != original.id_ && ObjectRegistry::Resolve(reserved) == nullptr) {
     id_ = reserved;
     ObjectRegistry::Adopt(id_, this);
@@ -93,25 +93,37 @@ size_t& PoolDepth() {
 CloneScope::CloneScope() : previous_(CurrentScope()) {
   auto& pool = TablePool();
   size_t depth = PoolDepth()++;
-  if (pool.size() <= depth) pool.resize(depth + 1);
-  map_ = &pool[depth];
+  if (pool.size() < 2 * (depth + 1)) pool.resize(2 * (depth + 1));
+  order_ = &pool[2 * depth];
+  map_ = &pool[2 * depth + 1];
+  order_->clear();
   map_->clear();
   CurrentScope() = this;
 }
 
 CloneScope::~CloneScope() {
   // Reserved ids whose copy was never made (nothing adopted them) go back to the pool.
-  for (auto& [from, to] : *map_)
+  for (auto& [from, to] : *order_)
     if (ObjectRegistry::Resolve(to) == nullptr) ObjectRegistry::Release(to);
+  order_->clear();
   map_->clear();
   --PoolDepth();
   CurrentScope() = previous_;
 }
 
-void CloneScope::Reserve(ObjectId original) { map_->emplace_back(original.Packed(), ObjectRegistry::Allocate(nullptr)); }
+void CloneScope::Reserve(ObjectId original) {
+  order_->emplace_back(original.Packed(), ObjectRegistry::Allocate(nullptr));
+}
 
 void CloneScope::Seal() {
+  *map_ = *order_;
   std::sort(map_->begin(), map_->end(), [](auto& a, auto& b) { return a.first < b.first; });
+  cursor_ = 0;
+}
+
+ObjectId CloneScope::TakeReserved(ObjectId original) {
+  if (cursor_ < order_->size() && (*order_)[cursor_].first == original.Packed()) return (*order_)[cursor_++].second;
+  return Remap(original);
 }
 CloneScope* CloneScope::Current() { return CurrentScope(); }
 

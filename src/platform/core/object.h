@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -56,11 +57,17 @@ class CloneScope {
   // Call once every id is reserved, before copying.
   void Seal();
   static ObjectId Remap(ObjectId id);
+  // The id reserved for the copy of `original`. Copies are made in the order ids were reserved,
+  // so this is usually the next entry and needs no search.
+  ObjectId TakeReserved(ObjectId original);
   static CloneScope* Current();
 
  private:
-  // Sorted by original id once sealed; reused between clones so cloning does not allocate.
+  // In reservation order, and sorted by original id once sealed; both are reused between clones
+  // so cloning does not allocate.
+  std::vector<std::pair<uint64_t, ObjectId>>* order_;
   std::vector<std::pair<uint64_t, ObjectId>>* map_;
+  size_t cursor_ = 0;
   CloneScope* previous_;
 };
 
