@@ -2,13 +2,25 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/store/memory_store.h"
+#include "platform/store/open_profile_store.h"
+
+#include <filesystem>
 
 namespace cw::app {
 
 GameServices::GameServices(const Options& options) {
   if (!options.settingsFile.empty()) settings.LoadFile(options.settingsFile);
-  store = std::make_unique<MemoryStore>();
+  std::string path = options.profile.empty() ? DefaultProfilePath() : options.profile;
+  if (path != ":memory:") {
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::exists(dir, ec)) {
+      std::filesystem::create_directories(dir, ec);
+      std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    OpenLogFile((dir.empty() ? std::filesystem::path("carwright.log") : dir / "carwright.log").string());
+  }
+  store = OpenProfileStore(path);
 }
 
 GameServices::~GameServices() {

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "faulty_vfs.h"
+#include "platform/store/sqlite_store.h"
+#include "store_test_support.h"
+
+namespace cw {
+namespace {
+
+class CommitFault : public testing::TestWithParam<test::DiskFault> {
+ protected:
+  void TearDown() override { test::SetDiskFault(test::DiskFault::None); }
+};
+
+TEST_P(CommitFault, FailedCommitsKeepTheWritesAndSaveThemOnceTheDiskRecovers) {
+  test::TempDir dir;
+  std::string path = dir.Path("profile.db");
+  test::LogCapture log;
+  {
+    SqliteStoreOptions options;
+    options.vfs = test::FaultyVfsName();
+    auto opened = SqliteStore::Open(path, options);
+    ASSERT_TRUE(opened.store) << opened.check.detail;
+    SqliteStore& store = *opened.store;
+    store.SetInt("Cash", 100);
+    ASSERT_TRUE(store.Commit());
+
+    test::SetDiskFault(GetParam());
+    store.SetInt("Cash", 50);
+    store.SetInt("010", 1);
+    for (int frame = 0; frame < 5; ++frame) {
+      store.SetFloat("DriveKM", static_cast<float>(frame));
+      EXPECT_FALSE(store.Commit());
+      EXPECT_EQ(store.Status(), StoreStatus::CommitFailing);
+      EXPECT_TRUE(store.HasPendingWrites());
+    }
+    EXPECT_EQ(store.GetInt("Cash"), 50);
+    EXPECT_EQ(log.lines.size(), 1u) << "a failing disk is reported once, not every frame";
+
+    test::SetDiskFault(test::DiskFault::None);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.Status(), StoreStatus::Ok);
+    EXPECT_FALSE(store.HasPendingWrites());
+  }
+  auto reopened = SqliteStore::Open(path);
+  ASSERT_TRUE(reopened.store) << "the profile must still pass its checks: " << reopened.check.detail;
+  EXPECT_EQ(reopened.store->GetInt("Cash"), 50);
+  EXPECT_EQ(reopened.store->GetInt("010"), 1);
+  EXPECT_EQ(reopened.store->GetFloat("DriveKM"), 4.0f);
+}
+
+TEST_P(CommitFault, AProfileClosedWhileTheDiskFailsKeepsWholeFrames) {
+  test::TempDir dir;
+  std::string path = dir.Path("profile.db");
+  test::LogCapture log;
+  {
+    SqliteStoreOptions options;
+    options.vfs = test::FaultyVfsName();
+    auto opened = SqliteStore::Open(path, options);
+    ASSERT_TRUE(opened.store);
+    opened.store->SetInt("Cash", 100);
+    ASSERT_TRUE(opened.store->Commit());
+    test::SetDiskFault(GetParam());
+    opened.store->SetInt("Cash", 50);
+    opened.store->SetInt("010", 1);
+    EXPECT_FALSE(opened.store->Commit());
+  }  // closing also fails to write
+  test::SetDiskFault(test::DiskFault::None);
+  auto reopened = SqliteStore::Open(path);
+  ASSERT_TRUE(reopened.store) << reopened.check.detail;
+  // A failed sync may or may not have reached the disk; either way the frame is all or nothing.
+  int cash = reopened.store->GetInt("Cash");
+  if (GetParam() != test::DiskFault::IoErrorOnSync) {
+    EXPECT_EQ(cash, 100);
+  }
+  if (cash == 100) {
+    EXPECT_FALSE(reopened.store->HasKey("010"));
+  } else {
+    EXPECT_EQ(cash, 50);
+    EXPECT_EQ(reopened.store->GetInt("010"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CommitFault,
+                         testing::Values(test::DiskFault::FullOnWrite, test::DiskFault::ReadOnlyOnWrite,
+                                         test::DiskFault::IoErrorOnWrite, test::DiskFault::IoErrorOnSync),
+                         [](const testing::TestParamInfo<test::DiskFault>& info) {
+                           switch (info.param) {
+                             case test::DiskFault::FullOnWrite:
+                               return "DiskFull";
+                             case test::DiskFault::ReadOnlyOnWrite:
+                               return "ReadOnly";
+                             case test::DiskFault::IoErrorOnWrite:
+                               return "WriteError";
+                             case test::DiskFault::IoErrorOnSync:
+                               return "SyncError";
+                             default:
+                               return "None";
+                           }
+                         });
+
+}  // namespace
+}  // namespace cw
