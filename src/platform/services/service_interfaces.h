@@ -4,7 +4,11 @@
 
 namespace cw {
 
-// Advertising. Local builds show a short full-screen panel in place of a real network.
+enum class AdFormat { None, Banner, Interstitial, RewardedVideo };
+
+// Advertising. Local builds show a short full-screen panel in place of a real network. Failures
+// are silent for the game (logged only): a request that fails leaves it without that ad.
+// Callbacks may come after the caller's scene is gone: capture handles (Ref), not pointers.
 class AdsService {
  public:
   virtual ~AdsService() = default;
@@ -17,6 +21,10 @@ class AdsService {
   virtual bool IsRewardedVideoAvailable() const = 0;
   // `finished` is called once the video has played to its end.
   virtual void ShowRewardedVideo(std::function<void()> finished = {}) = 0;
+  // What covers the screen now (the window draws the local panel from this).
+  virtual AdFormat Showing() const = 0;
+  bool IsShowing() const { return Showing() != AdFormat::None; }
+  virtual bool IsBannerVisible() const = 0;
 };
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
@@ -24,8 +32,10 @@ enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing
 class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
-  // Answers on the main thread, during a later frame; never awaited.
+  // Answers on the main thread, during a later frame (or never); never awaited. Capture handles,
+  // not pointers: the answer may come after the asking scene is gone.
   virtual void CheckDependencies(std::function<void(DependencyStatus)> answer) = 0;
+  // Takes the default instance: from here on events are recorded.
   virtual void Start() = 0;
   virtual void LogEvent(const std::string& name, const std::string& detail = {}) = 0;
 };
@@ -42,16 +52,18 @@ class PermissionService {
   virtual ~PermissionService() = default;
   virtual bool IsMobilePlatform() const = 0;
   virtual bool IsGranted(const std::string& permission) const = 0;
-  virtual void Request(const std::string& permission, std::function<void()> granted,
-                       std::function<void()> denied) = 0;
+  // Exactly one of the callbacks runs, on the main thread during a later frame.
+  virtual void Request(const std::string& permission, std::function<void()> granted, std::function<void()> denied) = 0;
 };
 
 class ScreenshotService {
  public:
   virtual ~ScreenshotService() = default;
-  // Saves the next presented frame to `path` (PNG). Returns false when nothing can capture.
-  virtual bool Capture(const std::string& path) = 0;
-  virtual bool FileExists(const std::string& path) const = 0;
+  // Saves the next presented frame as `fileName` (PNG) in the screenshot folder. Returns false
+  // when nothing can capture or the name is not a plain file name.
+  virtual bool Capture(const std::string& fileName) = 0;
+  // Whether `fileName` exists in that same folder.
+  virtual bool FileExists(const std::string& fileName) const = 0;
 };
 
 }  // namespace cw

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/resources/asset.h"
+
+namespace cw {
+
+// A mono sound: float samples in -1..1 at `frequency` samples per second. A clip may also be
+// silent with only a length (a stand-in while its sound is not made yet).
+class AudioClip : public Asset {
+ public:
+  static constexpr int kDefaultRate = 22050;
+
+  AudioClip(std::string name, std::vector<float> samples, int frequency = kDefaultRate);
+  static std::shared_ptr<AudioClip> Silent(std::string name, float seconds, int frequency = kDefaultRate);
+
+  float length() const {
+    return frequency_ > 0 ? static_cast<float>(sampleCount_) / static_cast<float>(frequency_) : 0;
+  }
+  int frequency() const { return frequency_; }
+  int channels() const { return 1; }
+  int sampleCount() const { return sampleCount_; }
+  // Empty for a silent clip.
+  const std::vector<float>& data() const { return data_; }
+  // The sound at `seconds` (linear between samples; 0 outside the clip or when silent).
+  float SampleAt(double seconds) const;
+
+ private:
+  std::vector<float> data_;
+  int frequency_;
+  int sampleCount_;
+};
+
+}  // namespace cw

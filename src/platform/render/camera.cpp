@@ -1,0 +1,110 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/render/render_system.h"
+
+namespace cw {
+
+namespace {
+constexpr int kFallbackWidth = 1280, kFallbackHeight = 720;
+}
+
+int Camera::TargetWidth() const {
+  if (targetTexture) return targetTexture->width();
+  if (InScene())
+    if (auto* r = RenderSystem::Find(engine())) return r->screen.width;
+  return kFallbackWidth;
+}
+
+int Camera::TargetHeight() const {
+  if (targetTexture) return targetTexture->height();
+  if (InScene())
+    if (auto* r = RenderSystem::Find(engine())) return r->screen.height;
+  return kFallbackHeight;
+}
+
+int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(TargetWidth() * viewport.z))); }
+int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(TargetHeight() * viewport.w))); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+Mat4 Camera::worldToCameraMatrix() const {
+  Quat inverse = transform().rotation().Inverse();
+  return Mat4::TRS(inverse * -transform().position(), inverse, Vec3::One());
+}
+
+Mat4 Camera::projectionMatrix() const {
+  Mat4 p;
+  float n = nearClipPlane, f = farClipPlane, a = aspect();
+  if (orthographic) {
+    p.m[0] = 1 / (orthographicSize * a);
+    p.m[5] = 1 / orthographicSize;
+    p.m[10] = 2 / (f - n);
+    p.m[14] = -(f + n) / (f - n);
+    return p;
+  }
+  float k = 1 / std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  p.m[0] = k / a;
+  p.m[5] = k;
+  p.m[10] = (f + n) / (f - n);
+  p.m[11] = 1;
+  p.m[14] = -2 * f * n / (f - n);
+  p.m[15] = 0;
+  return p;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  Vec3 v = transform().rotation().Inverse() * (world - transform().position());
+  float a = aspect();
+  float x, y;
+  if (orthographic) {
+    x = v.x / (orthographicSize * a);
+    y = v.y / orthographicSize;
+  } else {
+    float k = 1 / std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    // Behind the camera the point mirrors, as with any projection; callers test z.
+    float z = std::fabs(v.z) > 1e-6f ? v.z : 1e-6f;
+    x = k / a * v.x / z;
+    y = k * v.y / z;
+  }
+  return {(x + 1) * 0.5f, (y + 1) * 0.5f, v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  Vec3 vp = WorldToViewportPoint(world);
+  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  return {(viewport.x + vp.x * viewport.z) * w, (viewport.y + vp.y * viewport.w) * h, vp.z};
+}
+
+ViewRay Camera::ViewportPointToRay(Vec2 p) const {
+  float nx = p.x * 2 - 1, ny = p.y * 2 - 1, a = aspect();
+  Quat r = transform().rotation();
+  if (orthographic)
+    return {transform().position() + r * Vec3{nx * orthographicSize * a, ny * orthographicSize, 0},
+            r * Vec3::Forward()};
+  float t = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  return {transform().position(), (r * Vec3{nx * t * a, ny * t, 1}).Normalized()};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 p) const {
+  ViewRay ray = ViewportPointToRay({p.x, p.y});
+  if (orthographic) return ray.origin + ray.direction * p.z;
+  // z is the distance along the view axis, not along the ray.
+  float along = Dot(ray.direction, transform().forward());
+  return ray.origin + ray.direction * (along > 1e-6f ? p.z / along : p.z);
+}
+
+ViewRay Camera::ScreenPointToRay(Vec2 s) const {
+  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  return ViewportPointToRay({(s.x / w - viewport.x) / viewport.z, (s.y / h - viewport.y) / viewport.w});
+}
+
+Camera* Camera::Main(const Engine& engine) {
+  for (GameObject* o : engine.FindObjectsWithTag(kMainCameraTag))
+    if (auto* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+}  // namespace cw

@@ -1,0 +1,118 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace cw {
+
+void Mesh::SetVertices(std::vector<Vec3> vertices) {
+  vertices_ = std::move(vertices);
+  if (normals_.size() != vertices_.size()) normals_.clear();
+  if (uvs_.size() != vertices_.size()) uvs_.clear();
+  // Triangles that now point past the end would be drawn from garbage.
+  if (!indices_.empty() && *std::max_element(indices_.begin(), indices_.end()) >= vertices_.size()) {
+    LogWarning("mesh {}: fewer vertices than its triangles use; triangles cleared", name());
+    indices_.clear();
+    subMeshes_.clear();
+  }
+  ++revision_;
+}
+
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+  if (!normals.empty() && normals.size() != vertices_.size()) {
+    LogWarning("mesh {}: {} normals for {} vertices, ignored", name(), normals.size(), vertices_.size());
+    return;
+  }
+  normals_ = std::move(normals);
+  ++revision_;
+}
+
+void Mesh::SetUVs(std::vector<Vec2> uvs) {
+  if (!uvs.empty() && uvs.size() != vertices_.size()) {
+    LogWarning("mesh {}: {} uvs for {} vertices, ignored", name(), uvs.size(), vertices_.size());
+    return;
+  }
+  uvs_ = std::move(uvs);
+  ++revision_;
+}
+
+bool Mesh::SetTriangles(const std::vector<uint32_t>& indices, int subMesh) {
+  if (subMesh < 0 || indices.size() % 3 != 0) {
+    LogError("mesh {}: triangle list of {} indices for sub-mesh {} refused", name(), indices.size(), subMesh);
+    return false;
+  }
+  for (uint32_t i : indices)
+    if (i >= vertices_.size()) {
+      LogError("mesh {}: triangle index {} out of range ({} vertices); triangles refused", name(), i, vertices_.size());
+      return false;
+    }
+  if (subMesh >= subMeshCount()) subMeshes_.resize(subMesh + 1, SubMesh{static_cast<uint32_t>(indices_.size()), 0});
+  SubMesh& target = subMeshes_[subMesh];
+  auto begin = indices_.begin() + target.start;
+  indices_.erase(begin, begin + target.count);
+  indices_.insert(indices_.begin() + target.start, indices.begin(), indices.end());
+  int64_t delta = static_cast<int64_t>(indices.size()) - target.count;
+  target.count = static_cast<uint32_t>(indices.size());
+  for (int s = subMesh + 1; s < subMeshCount(); ++s)
+    subMeshes_[s].start = static_cast<uint32_t>(subMeshes_[s].start + delta);
+  ++revision_;
+  return true;
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  uvs_.clear();
+  indices_.clear();
+  subMeshes_.clear();
+  bounds_ = {};
+  ++revision_;
+}
+
+Mesh::SubMesh Mesh::subMesh(int index) const {
+  if (index < 0 || index >= subMeshCount()) return {};
+  return subMeshes_[index];
+}
+
+std::vector<uint32_t> Mesh::GetTriangles(int index) const {
+  SubMesh s = subMesh(index);
+  return {indices_.begin() + s.start, indices_.begin() + s.start + s.count};
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = {};
+  } else {
+    Vec3 lo = vertices_[0], hi = vertices_[0];
+    for (const Vec3& v : vertices_) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+  }
+  ++revision_;
+}
+
+void Mesh::SmoothNormals(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices,
+                         std::vector<Vec3>& normals, size_t firstVertex, size_t firstIndex) {
+  normals.resize(positions.size());
+  for (size_t v = firstVertex; v < positions.size(); ++v) normals[v] = {};
+  for (size_t t = firstIndex; t + 2 < indices.size(); t += 3) {
+    uint32_t corner[3] = {indices[t], indices[t + 1], indices[t + 2]};
+    Vec3 face =
+        Cross(positions[corner[1]] - positions[corner[0]], positions[corner[2]] - positions[corner[0]]).Normalized();
+    for (int k = 0; k < 3; ++k) {
+      Vec3 p = positions[corner[k]];
+      normals[corner[k]] += face * Angle(positions[corner[(k + 1) % 3]] - p, positions[corner[(k + 2) % 3]] - p);
+    }
+  }
+  for (size_t v = firstVertex; v < positions.size(); ++v) normals[v] = normals[v].Normalized();
+}
+
+void Mesh::RecalculateNormals() {
+  SmoothNormals(vertices_, indices_, normals_);
+  ++revision_;
+}
+
+}  // namespace cw

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/resources/asset.h"
+
+namespace cw {
+
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Color32&) const = default;
+};
+Color32 ToColor32(Color c);
+Color ToColor(Color32 c);
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+
+// A named image. Procedural textures keep their RGBA8 pixels on the CPU and are readable; a
+// texture made only to be drawn (or a render texture) has no readable pixels. Rows go bottom to
+// top: pixel (0, 0) is the bottom-left corner, as uv (0, 0).
+class Texture : public Asset {
+ public:
+  // A readable texture filled with `fill`.
+  Texture(std::string name, int width, int height, Color fill = Color::Clear());
+  ~Texture() override = default;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool isReadable() const { return readable_; }
+  // Keeps the pixels for drawing but makes reads fail, as for an image imported without CPU access.
+  void MarkUnreadable() { readable_ = false; }
+
+  TextureWrap wrapMode = TextureWrap::Repeat;
+  TextureFilter filterMode = TextureFilter::Bilinear;
+
+  // Reads log once and give transparent black on an unreadable texture.
+  Color GetPixel(int x, int y) const;
+  // uv in [0, 1] (wrapped or clamped beyond); texel centres at (i + 0.5) / width.
+  Color GetPixelBilinear(float u, float v) const;
+  void SetPixel(int x, int y, Color c);
+  const std::vector<Color32>& pixels() const { return pixels_; }
+  void SetPixels(std::vector<Color32> pixels);
+  // Marks CPU-side edits for upload (the backend compares revisions).
+  void Apply() { ++revision_; }
+  uint64_t revision() const { return revision_; }
+
+ protected:
+  // For textures without CPU pixels (render targets).
+  Texture(std::string name, int width, int height, bool readable);
+
+ private:
+  int Wrap(int i, int size) const;
+  Color32 Texel(int x, int y) const;
+
+  int width_;
+  int height_;
+  bool readable_;
+  std::vector<Color32> pixels_;
+  uint64_t revision_ = 1;
+};
+
+}  // namespace cw

@@ -1,0 +1,37 @@
+#include "platform/services/local_services.h"
+
+#include <memory>
+
+#include "platform/core/engine.h"
+
+namespace cw {
+
+LocalServices::LocalServices(LocalServicesOptions options, const Clock* clock)
+    : ads(options.ads),
+      analytics(std::move(options.analytics), clock),
+      browser(std::move(options.launcher)),
+      permissions(options.mobilePlatform),
+      screenshots(std::move(options.screenshotDirectory)) {}
+
+LocalServices* LocalServices::Install(Engine& engine, LocalServicesOptions options) {
+  auto* local = engine.AddSystem(std::make_unique<LocalServices>(std::move(options), engine.services().clock));
+  local->Publish(engine.services());
+  return local;
+}
+
+void LocalServices::Publish(Services& s) {
+  if (!s.ads) s.ads = &ads;
+  if (!s.analytics) s.analytics = &analytics;
+  if (!s.browser) s.browser = &browser;
+  if (!s.permissions) s.permissions = &permissions;
+  if (!s.screenshots) s.screenshots = &screenshots;
+}
+
+void LocalServices::OnInput(Engine& engine) {
+  ads.Tick(engine.time().unscaledDeltaTime);
+  analytics.Tick();
+  permissions.Tick();
+  browser.ReapFinished();
+}
+
+}  // namespace cw

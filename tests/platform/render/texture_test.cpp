@@ -1,0 +1,64 @@
+// Readable procedural textures and their bilinear reads (the pause toggle's alpha hit test).
+#include "platform/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/render_texture.h"
+
+namespace cw {
+namespace {
+
+void ExpectColor(Color a, Color b, float eps = 0.003f) {
+  EXPECT_NEAR(a.r, b.r, eps);
+  EXPECT_NEAR(a.g, b.g, eps);
+  EXPECT_NEAR(a.b, b.b, eps);
+  EXPECT_NEAR(a.a, b.a, eps);
+}
+
+// 2 x 1: a transparent black texel on the left, an opaque white one on the right.
+Texture TwoTexels(TextureWrap wrap) {
+  Texture t("toggle", 2, 1);
+  t.SetPixel(1, 0, Color::White());
+  t.wrapMode = wrap;
+  return t;
+}
+
+TEST(TextureTest, BilinearReadsHitTexelCentresAndBlendBetween) {
+  Texture t = TwoTexels(TextureWrap::Clamp);
+  struct Case {
+    float u;
+    float alpha;
+  } cases[] = {{0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0.375f, 0.25f}, {0.0f, 0}, {1.0f, 1}, {-3, 0}, {7, 1}};
+  for (auto c : cases) EXPECT_NEAR(t.GetPixelBilinear(c.u, 0.5f).a, c.alpha, 0.003f) << "u " << c.u;
+}
+
+TEST(TextureTest, RepeatWrapsAcrossTheEdge) {
+  Texture t = TwoTexels(TextureWrap::Repeat);
+  EXPECT_NEAR(t.GetPixelBilinear(0.0f, 0.5f).a, 0.5f, 0.003f);  // halfway between the last and the first texel
+  ExpectColor(t.GetPixel(3, 0), Color::White());
+  ExpectColor(t.GetPixel(-2, 5), Color::Clear());
+}
+
+TEST(TextureTest, UnreadableTexturesAndRenderTargetsReadAsClear) {
+  Texture t("sprite", 4, 4, Color::White());
+  t.MarkUnreadable();
+  EXPECT_FALSE(t.isReadable());
+  ExpectColor(t.GetPixelBilinear(0.5f, 0.5f), Color::Clear());
+  RenderTexture frozen("frozen frame", 1280, 720);
+  EXPECT_FALSE(frozen.isReadable());
+  EXPECT_EQ(frozen.depthBits(), 24);
+  EXPECT_TRUE(frozen.pixels().empty());
+}
+
+TEST(TextureTest, PixelsRoundTripThroughEightBits) {
+  Texture t("paint", 2, 2);
+  t.SetPixel(0, 1, {0.2f, 0.4f, 0.6f, 0.8f});
+  t.SetPixel(5, 5, Color::White());  // outside: ignored
+  ExpectColor(t.GetPixel(0, 1), {0.2f, 0.4f, 0.6f, 0.8f});
+  uint64_t r = t.revision();
+  t.Apply();
+  EXPECT_GT(t.revision(), r);
+}
+
+}  // namespace
+}  // namespace cw
