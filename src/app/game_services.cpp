@@ -1,6 +1,14 @@
 #include "app/game_services.h"
 
+#include "game/core/game_state_publisher.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/render_system.h"
+#include "platform/services/local_services.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/ui_system.h"
 #include "platform/core/log.h"
 #include "platform/store/open_profile_store.h"
 
@@ -18,7 +26,9 @@ GameServices::GameServices(const Options& options) {
       std::filesystem::create_directories(dir, ec);
       std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     }
-    OpenLogFile((dir.empty() ? std::filesystem::path("carwright.log") : dir / "carwright.log").string());
+    persistent = true;
+    dataDirectory = dir.empty() ? std::filesystem::current_path() : dir;
+    OpenLogFile((dataDirectory / "carwright.log").string());
   }
   store = OpenProfileStore(path);
 }
@@ -35,9 +45,23 @@ Services GameServices::Context() const {
   return s;
 }
 
-void InstallPlatformSystems(Engine&, GameServices&) {}
+void InstallPlatformSystems(Engine& engine, GameServices& services) {
+  // Order is the order of each frame's hooks: devices, then UI events, then services' answers;
+  // physics steps; tweens after the frame callbacks; audio and drawing last.
+  auto* input = engine.AddSystem(std::make_unique<InputSystem>());
+  engine.AddSystem(std::make_unique<UiSystem>(input));
+  LocalServicesOptions local;
+  if (services.persistent) local.analytics.logFile = services.dataDirectory / "analytics.log";
+  local.screenshotDirectory = services.dataDirectory;
+  LocalServices::Install(engine, local);
+  engine.AddSystem(std::make_unique<PhysicsSystem>());
+  engine.AddSystem(std::make_unique<TweenSystem>());
+  engine.AddSystem(std::make_unique<AudioMixer>());
+  engine.AddSystem(std::make_unique<RenderSystem>());
+}
 
 void PublishAppState(Engine& engine) {
+  game::PublishGameState(engine.inspector());
   engine.inspector().Publish("scene", [&engine] { return InspectValue{engine.activeSceneName()}; });
   engine.inspector().Publish("time.timeScale", [&engine] { return InspectValue{engine.time().timeScale}; });
   engine.inspector().Publish("time.frameCount", [&engine] { return InspectValue{static_cast<int>(engine.time().frameCount)}; });

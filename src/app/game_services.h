@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
@@ -23,6 +24,9 @@ class GameServices {
   Clock clock;
   Settings settings;
   std::unique_ptr<KeyValueStore> store;
+  // Beside the profile: the log, analytics log and screenshots (the working folder for :memory:).
+  std::filesystem::path dataDirectory = std::filesystem::current_path();
+  bool persistent = false;  // false for --profile :memory:
 };
 
 // Adds the engine systems of the platform layer (physics, UI, tweens, audio...).

@@ -64,11 +64,4 @@ int RunHeadless(Engine& engine, GameServices& services, const Options& options) 
   return script && script->Failures() > 0 ? 1 : 0;
 }
 
-#if !defined(CW_HAS_BACKEND) || !CW_WINDOW_READY
-bool WindowBackendAvailable() { return false; }
-int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
-  return RunHeadless(engine, services, options);
-}
-#endif
-
 }  // namespace cw::app

@@ -1,6 +1,12 @@
 #include "content/content.h"
 
+#include "content/camera_test/camera_test_scene.h"
+#include "content/cars/car_content.h"
+#include "content/market/market_template.h"
 #include "content/placeholder_scene.h"
+#include "content/scenes/scene_loader_scene.h"
+#include "content/scenes/splash_scene.h"
+#include "content/test_track/test_track.h"
 #include "platform/core/engine.h"
 
 namespace cw::content {
@@ -16,14 +22,18 @@ void RegisterPlaceholder(Engine& engine, const std::string& name, const std::str
 
 void RegisterContent(Engine& engine) {
   // Build order: "Splash" is build index 0.
-  RegisterPlaceholder(engine, "Splash", "MainGarage");
-  RegisterPlaceholder(engine, "SceneLoader");
+  engine.scenes().Register("Splash", BuildSplashScene);
+  engine.scenes().Register("SceneLoader", BuildSceneLoaderScene);
   RegisterPlaceholder(engine, "MainGarage");
   RegisterPlaceholder(engine, "Freeroam2");
   RegisterPlaceholder(engine, "Freeroam2 2");
   RegisterPlaceholder(engine, "Stunt");
   RegisterPlaceholder(engine, "TuningShop");
   RegisterPlaceholder(engine, "CarShop");
+  RegisterCameraTestScene(engine);
+  RegisterTestTrack(engine);
+  RegisterCarContent(engine);
+  RegisterMarketContent(engine);
 }
 
 }  // namespace cw::content

@@ -56,6 +56,9 @@ std::vector<std::string> Resources::ListFolder(const Map& map, std::string_view 
   return out;
 }
 
+// LoadAllAssets is a template in the header, so its listing is made here once for everyone.
+template std::vector<std::string> Resources::ListFolder(const decltype(Resources::assets_)&, std::string_view);
+
 std::vector<GameObject*> Resources::LoadAll(std::string_view folder) {
   std::vector<GameObject*> out;
   for (auto& path : ListFolder(templates_, folder))

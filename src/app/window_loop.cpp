@@ -1,0 +1,85 @@
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/headless_loop.h"
+#include "app/script_hooks.h"
+#include "app/script_runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+#if defined(CW_HAS_BACKEND)
+#include "platform/backend/window_backend.h"
+#endif
+
+namespace cw::app {
+
+#if defined(CW_HAS_BACKEND)
+
+bool WindowBackendAvailable() { return true; }
+
+int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
+  WindowBackendOptions config;
+  config.window.width = options.windowWidth;
+  config.window.height = options.windowHeight;
+  // A run that ends in a picture steps a fixed 1/60 s and runs as fast as it can, so the picture
+  // after S seconds is the same on every machine.
+  const bool fixedStep = !options.screenshot.empty();
+  config.paced = !fixedStep;
+  if (fixedStep) config.window.vsync = false;
+
+  std::string error;
+  auto window = WindowBackend::Open(engine, config, error);
+  if (!window) {
+    LogInfo("{}; running headless", error);
+    return RunHeadless(engine, services, options);
+  }
+
+  std::unique_ptr<ScriptRunner> script;
+  if (!options.script.empty()) {
+    script = std::make_unique<ScriptRunner>(engine, MakeScriptHooks(engine, services), std::cout);
+    if (!script->LoadFile(options.script, error)) {
+      std::fprintf(stderr, "carwright: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  engine.LoadSceneNow(options.startScene);
+
+  const float maxSeconds = options.seconds.value_or(INFINITY);
+  const long maxFrames = options.frames.value_or(-1);
+  const float step = 1.0f / static_cast<float>(std::max(engine.time().targetFrameRate, 1));
+  while (!engine.QuitRequested()) {
+    if (!window->PumpEvents()) break;
+    if (script) {
+      script->Step();
+      if (script->QuitRequested() || script->Finished()) break;
+    }
+    if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
+    if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;
+    engine.Frame(fixedStep ? step : window->FrameSeconds());
+    window->Present();
+  }
+  engine.CommitStore();
+
+  int status = script && script->Failures() > 0 ? 1 : 0;
+  if (!options.screenshot.empty()) {
+    if (!window->SaveScreenshot(options.screenshot, error)) {
+      std::fprintf(stderr, "carwright: screenshot %s not saved: %s\n", options.screenshot.c_str(), error.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
+
+#else
+
+// Built without the window backend: every run is headless.
+bool WindowBackendAvailable() { return false; }
+int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
+  return RunHeadless(engine, services, options);
+}
+
+#endif
+
+}  // namespace cw::app

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/game_object.h"
+
+namespace cw::content {
+
+// Paints the shared part materials (hood, roof, spoiler, calipers, rims, windows) with the current
+// car's stored colours when its scene is created, as the garage leaves them; a colour never
+// stored takes the car's stock colour. For scenes reached without the garage (the driving test,
+// photo scenes). Put it before the component that builds the car.
+class StoredPartPaint : public Behaviour<StoredPartPaint> {
+ public:
+  static constexpr std::string_view kTypeName = "StoredPartPaint";
+
+  void Awake() override;
+};
+
+}  // namespace cw::content

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace cw::game {
+
+// The garage's screen states.
+namespace garage_states {
+inline constexpr std::string_view kGarage = "Garage";
+inline constexpr std::string_view kUpgrade = "Upgrade";
+inline constexpr std::string_view kVisual = "Visual";
+inline constexpr std::string_view kParts = "Parts";
+inline constexpr std::string_view kLookCar = "LookCar";
+inline constexpr std::string_view kMaps = "Maps";
+inline constexpr std::string_view kDrive = "Drive";
+inline constexpr std::string_view kMain = "Main";
+inline constexpr std::string_view kSettingsMenu = "SettingsMenu";
+}  // namespace garage_states
+
+// What the garage writes on screen, and how it writes numbers.
+namespace garage_texts {
+inline constexpr std::string_view kGarageTitle = "GARAGE";
+inline constexpr std::string_view kUpgradeTitle = "UPGRADE";
+inline constexpr std::string_view kPartsTitle = "PARTS";
+inline constexpr std::string_view kCareerCreated =
+    "  This is your test car to help you start driving. Complete the available challenges and drive to the Car "
+    "Shop to buy your first car. Good luck!";
+inline constexpr std::string_view kSaveFailing =
+    "Your progress cannot be saved right now. Free some disk space; the game keeps trying.";
+inline constexpr std::string_view kRecoveredFromBackup =
+    "Your saved game was damaged and has been restored from the latest backup.";
+inline constexpr std::string_view kStartedFresh = "Your saved game could not be read; a new one has been started.";
+
+// A whole amount with thousands separators: "12,000".
+std::string Amount(long long value);
+// A distance already in the shown unit: up to two decimals, then the unit ("12.5 KM", "0 MI").
+std::string Distance(float value, std::string_view unit);
+// A drift or jump best, in metres as the driving scene scores them: "1,250 M".
+std::string Metres(float value);
+
+}  // namespace garage_texts
+
+}  // namespace cw::game

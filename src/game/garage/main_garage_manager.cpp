@@ -1,0 +1,321 @@
+// The garage's creation steps, its first frame, the music and the operations it offers by name.
+#include "game/garage/main_garage_manager.h"
+
+#include "game/car/car_assembly.h"
+#include "game/car/catalogue_record.h"
+#include "game/core/profile_store.h"
+#include "game/core/scene_names.h"
+#include "game/core/the_manager.h"
+#include "game/garage/garage_texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/blur_effect.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/time_of_day_sky.h"
+#include "platform/ui/alpha_group.h"
+#include "platform/ui/button.h"
+#include "platform/ui/format.h"
+#include "platform/ui/label.h"
+
+namespace cw::game {
+
+namespace {
+using M = TheManager;
+
+constexpr float kNoonHour = 12;
+constexpr float kNarrowScreenAspect = 1.5f;  // 3:2 and narrower push the camera back
+constexpr float kNarrowScreenPushBack = 0.5f;
+constexpr int kRatingPromptOpening = 3;  // the count read on the fourth opening
+constexpr std::string_view kStarterCarID = "010";
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+KeyValueStore& MainGarageManager::Store() const { return *engine().services().store; }
+
+void MainGarageManager::Awake() {
+  UnlockStuntLevels();
+  if (!_instance) _instance = this;
+  SetSkyHour();
+
+  M::menu = true;
+  garageLoaded = false;
+  if (GameObject* c = myCamera.Get()) cameraStartZ = c->transform().localPosition().z;
+  if (GameObject* rig = cameraCenter.Get()) startedCameraCenterPos = rig->transform().position();
+  currentMenu = std::string(garage_states::kGarage);
+  M::currentPlayerName.clear();
+  engine().time().targetFrameRate = 60;
+  M::currentScene = std::string(scenes::kGarageLabel);
+  CarAssembly::GetMaterials(engine());
+
+  ProfileStore profile(Store());
+  const int gameStatus = profile.Get(keys::GameStatus);
+  openingCount_ = profile.Get(keys::MainGarageOpenedNew);
+  profile.Set(keys::MainGarageOpenedNew, openingCount_ + 1);
+
+  if (Camera* camera = mainCamera.Get(); camera && camera->aspect() <= kNarrowScreenAspect)
+    if (GameObject* pivot = screenRatioPivot.Get()) {
+      Transform& t = pivot->transform();
+      t.SetLocalPosition(t.localPosition() + t.localRotation() * Vec3{0, 0, -kNarrowScreenPushBack});
+    }
+
+  if (gameStatus == 0) RunFirstTimeSetup();
+
+  const bool firstGarageOfRun = M::mainGarageOpenedCount == 0;
+  ++M::mainGarageOpenedCount;
+  SetShown(fadeStart, firstGarageOfRun);
+  SetShown(fadeLoading, !firstGarageOfRun);
+  if (GameObject* fader = firstGarageOfRun ? fadeStart.Get() : fadeLoading.Get()) M::AlphaTweener(fader);
+
+  InstantiateCars();
+  if (GameObject* rig = cameraCenter.Get()) startCamCenterPosition = rig->transform().position();
+  if (GameObject* pivot = cameraAnimPivot.Get()) startCamPivotPosition = pivot->transform().position();
+
+  ApplyStoredSettings();
+  UpdateMainLabels();
+
+  if (GameObject* pivot = cameraAnimPivot.Get()) camAnimStartPosition = pivot->transform().localPosition();
+  CarAssembly::SetBrakeMaterial(0.5f);
+  if (Light* light = directionalLight.Get()) light->shadows = LightShadows::None;
+  if (GameObject* c = myCamera.Get()) blur = c->GetComponent<BlurEffect>();
+
+  if (openingCount_ == kRatingPromptOpening) ShowRatingPrompt();
+
+  if (Label* title = mainTitleLabel.Get()) title->text = std::string(garage_texts::kGarageTitle);
+  if (GameObject* c = myCamera.Get()) M::cameraPosition = &c->transform();
+
+  FillStatisticsLabels();
+  SetGraphicsQuality();
+  PublishState();
+}
+
+void MainGarageManager::UnlockStuntLevels() {
+  for (const Ref<Button>& button : levelsLocksBtn)
+    if (Button* b = button.Get()) b->interactable = false;
+  const int unlocked = ProfileStore(Store()).Get(keys::Currentlevel);
+  // Locks beyond the level buttons are ignored.
+  const int count = static_cast<int>(levelsLocksBtn.size());
+  for (int i = 0; i <= unlocked && i < count; ++i) {
+    if (static_cast<size_t>(i) < levelsLocks.size()) SetShown(levelsLocks[static_cast<size_t>(i)], false);
+    if (Button* b = levelsLocksBtn[static_cast<size_t>(i)].Get()) b->interactable = true;
+  }
+}
+
+void MainGarageManager::SetSkyHour() {
+  TimeOfDaySky* s = sky.Get();
+  if (hourSet) {
+    if (s) s->SetHour(M::theGameHour);
+    return;
+  }
+  if (s) s->SetHour(kNoonHour);
+  M::theGameHour = kNoonHour;
+  hourSet = true;
+}
+
+void MainGarageManager::RunFirstTimeSetup() {
+  ProfileStore profile(Store());
+  profile.Set(keys::CurrentGraphicsLevel, 1);
+  profile.SetForPlayer(M::currentPlayerName, keys::DistanceUnit, "KM");
+  profile.SetForPlayer(M::currentPlayerName, keys::AudioVolume, 1.0f);
+  profile.SetForPlayer(M::currentPlayerName, keys::CarViewDistanceMultiplier, 1.0f);
+
+  StockCarProperties* starter = FindCatalogueRecord(engine().resources(), kStarterCarID);
+  if (!starter) LogError("the starter car \"{}\" is missing; its defaults are not written", kStarterCarID);
+  profile.Set(keys::CurrentCarID, kStarterCarID);
+  Store().SetInt(CarOwnedKey(kStarterCarID), 1);
+  currentCarID = std::string(kStarterCarID);
+  if (starter) {
+    scp = starter;
+    SetCarPrefs();
+  }
+  profile.Set(keys::GameStatus, 1);
+}
+
+void MainGarageManager::ApplyStoredSettings() {
+  ProfileStore profile(Store());
+  // Applied without writing them back: opening the garage stores no setting.
+  const std::string unit = profile.GetForPlayer(M::currentPlayerName, keys::DistanceUnit);
+  if (unit != "KM" && unit != "Mile") LogWarning("unknown distance unit \"{}\"; showing kilometres", unit);
+  ApplyUnit(unit == "Mile");
+  ApplyControllerType(profile.GetForPlayer(M::currentPlayerName, keys::CurrentControllerType));
+  ApplyGraphicsLevel(profile.Get(keys::CurrentGraphicsLevel));
+  if (AudioSource* music = musicAudioSource.Get())
+    music->volume = Clamp01(profile.GetForPlayer(M::currentPlayerName, keys::AudioVolume));
+}
+
+void MainGarageManager::ShowRatingPrompt() {
+  GameObject* parent = askForEnyingParent.Get();
+  if (!parent) return;
+  SetUiAlpha(*parent, 0);
+  M::AlphaTweener(parent);
+  parent->SetActive(true);
+  if (GameObject* pivot = askForEnyingPivot.Get()) {
+    pivot->SetActive(true);
+    M::PositionTweener(pivot);
+  }
+  SetBlur(true);
+  if (BlurEffect* b = blur.Get()) b->blurSize = 0;
+}
+
+void MainGarageManager::FillStatisticsLabels() {
+  ProfileStore profile(Store());
+  const std::string& car = M::currentCarID;
+  const std::string& unit = M::currentDistanceUnit;
+  if (Label* l = totalDriveLabel.Get())
+    l->text = garage_texts::Distance(profile.GetForCar(car, keys::TotalDrive) * mileMultiplier, unit);
+  // Drift and jump bests are metres from the driving scene, shown as they were scored.
+  if (Label* l = bestDriftLabel.Get()) l->text = garage_texts::Metres(profile.GetForCar(car, keys::BestDrift));
+  if (Label* l = bestJumpLabel.Get()) l->text = garage_texts::Metres(profile.GetForCar(car, keys::BestJump));
+}
+
+void MainGarageManager::Start() {
+  StartRoutine(Music());
+  SetShown(renderedTextureObject, false);
+}
+
+Routine MainGarageManager::Music() {
+  co_await Seconds{0.1f};
+  AudioSource* source = backgroundMusicSource.Get();
+  if (source && intro) {
+    source->clip = intro;
+    source->loop = false;
+    source->Play();
+    co_await Seconds{intro->length() - 0.02f};
+  }
+  source = backgroundMusicSource.Get();
+  if (source && loop) {
+    source->clip = loop;
+    source->loop = true;
+    source->Play();
+  }
+  if (GameObject* market = M::marketParent.Get(); market && market->activeSelf()) CloseMarket();
+}
+
+void MainGarageManager::PublishState() {
+  Inspector& inspector = engine().inspector();
+  auto publish = [&inspector](std::string field, auto read) {
+    inspector.Publish("MainGarageManager." + field, [read] {
+      MainGarageManager* garage = _instance.Get();
+      return garage ? InspectValue(read(*garage)) : InspectValue{};
+    });
+  };
+  publish("currentMenu", [](const MainGarageManager& g) { return g.currentMenu; });
+  publish("currentCustomizationMenu", [](const MainGarageManager& g) { return g.currentCustomizationMenu; });
+  publish("currentAltMenu", [](const MainGarageManager& g) { return g.currentAltMenu; });
+  publish("currentCarNumber", [](const MainGarageManager& g) { return g.currentCarNumber; });
+  publish("currentCarID", [](const MainGarageManager& g) { return g.currentCarID; });
+  publish("currentPrice", [](const MainGarageManager& g) { return g.currentPrice; });
+  publish("currentCustomizationPrice", [](const MainGarageManager& g) { return g.currentCustomizationPrice; });
+  publish("garageLoaded", [](const MainGarageManager& g) { return g.garageLoaded; });
+  publish("mileMultiplier", [](const MainGarageManager& g) { return g.mileMultiplier; });
+}
+
+void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {
+  using G = MainGarageManager;
+  // Frame.
+  b.Add("ChangeTitle", &G::ChangeTitle);
+  b.Add("UpdateMainLabels", &G::UpdateMainLabels);
+  b.Add("UpdateKMLabels", &G::UpdateKMLabels);
+  b.Add("BackButton", &G::BackButton);
+  b.Add("OpenFirstMenu", &G::OpenFirstMenu);
+  b.Add("BackToGarage", &G::BackToGarage);
+  b.Add("BackToPhoto", &G::BackToPhoto);
+  b.Add("LookButton", &G::LookButton);
+  b.Add("CloseLookView", &G::CloseLookView);
+  b.Add("OpenParts", &G::OpenParts);
+  // Messages and dialogs.
+  b.Add("OpenMessage", &G::OpenMessage);
+  b.Add("CloseMessage", &G::CloseMessage);
+  b.Add("DisableMessage", &G::DisableMessage);
+  b.Add("MainWarning", &G::MainWarning);
+  b.Add("CloseCareerCreatedParent", &G::CloseCareerCreatedParent);
+  b.Add("DisableCareerCreatedParent", &G::DisableCareerCreatedParent);
+  b.Add("ConfirmYes", &G::ConfirmYes);
+  b.Add("EnyingButton", &G::EnyingButton);
+  b.Add("NotEnyingButton", &G::NotEnyingButton);
+  b.Add("ReviewButton", &G::ReviewButton);
+  b.Add("NoReviewButton", &G::NoReviewButton);
+  b.Add("EnyingFollowButton", &G::EnyingFollowButton);
+  b.Add("AskForFollowing", &G::AskForFollowing);
+  b.Add("FollowButton", &G::FollowButton);
+  b.Add("DisableEnyingAsk", &G::DisableEnyingAsk);
+  b.Add("DisableFollowAsk", &G::DisableFollowAsk);
+  b.Add("ShowRewardedVideo", &G::ShowRewardedVideo);
+  b.Add("rEWARDVIEDO", &G::rEWARDVIEDO);
+  b.Add("CloseRewardedAdSucces", &G::CloseRewardedAdSucces);
+  b.Add("ExitGameButton", &G::ExitGameButton);
+  b.Add("ExitGame", &G::ExitGame);
+  b.Add("OpenPrivacyPolicy", &G::OpenPrivacyPolicy);
+  b.Add("Rightscroll", &G::Rightscroll);
+  b.Add("leftcroll", &G::leftcroll);
+  b.Add("RightscrollTexture", &G::RightscrollTexture);
+  b.Add("leftcrolltexture", &G::leftcrolltexture);
+  b.Add("Rightscrolllevel", &G::Rightscrolllevel);
+  b.Add("leftcrollLevel", &G::leftcrollLevel);
+  // Market.
+  b.Add("OpenMarket", &G::OpenMarket);
+  b.Add("CloseMarket", &G::CloseMarket);
+  b.Add("DisableBlur", &G::DisableBlur);
+  b.Add("SetActiveAllButtons", &G::SetActiveAllButtons);
+  b.Add("ClosePurchased", &G::ClosePurchased);
+  // Showroom and dealership.
+  b.Add("InstantiateCurrentCar", &G::InstantiateCurrentCar);
+  b.Add("SelectCar", &G::SelectCar);
+  b.Add("UpdateShowingCar", &G::UpdateShowingCar);
+  b.Add("LeftRightcar", &G::LeftRightcar);
+  b.Add("SelectCarButton", &G::SelectCarButton);
+  b.Add("OpenCars", &G::OpenCars);
+  b.Add("BuyCar", &G::BuyCar);
+  b.Add("CarBuy", &G::CarBuy);
+  b.Add("BuyCarYes", &G::BuyCarYes);
+  b.Add("BuyNo", &G::BuyNo);
+  b.Add("NotEnoughCash", &G::NotEnoughCash);
+  b.Add("DailyRewardBtn", &G::DailyRewardBtn);
+  b.Add("UpdateCarValues", &G::UpdateCarValues);
+  b.Add("UpdatePerformanceBars", &G::UpdatePerformanceBars);
+  b.Add("UpdateMaterials", &G::UpdateMaterials);
+  b.Add("UpdateCarLeds", &G::UpdateCarLeds);
+  b.Add("KeepCarSamePlace", &G::KeepCarSamePlace);
+  // Drive choice.
+  b.Add("DriveButton", &G::DriveButton);
+  b.Add("FreeModeButton", &G::FreeModeButton);
+  b.Add("TrafficModeButton", &G::TrafficModeButton);
+  b.Add("StuntModeButton", &G::StuntModeButton);
+  b.Add("SelectStuntLevels", &G::SelectStuntLevels);
+  b.Add("OpenMapsButton", &G::OpenMapsButton);
+  // Upgrades.
+  b.Add("OpenUpgrade", &G::OpenUpgrade);
+  b.Add("UpgradeEngine", &G::UpgradeEngine);
+  b.Add("UpgradeTurbo", &G::UpgradeTurbo);
+  b.Add("UpgradeTires", &G::UpgradeTires);
+  b.Add("UpgradeTransmission", &G::UpgradeTransmission);
+  b.Add("UpgradeNitro", &G::UpgradeNitro);
+  b.Add("UpgradeSuspension", &G::UpgradeSuspension);
+  b.Add("UpgradePerformanceVisual", &G::UpgradePerformanceVisual);
+  b.Add("DisableUpgradeVisual", &G::DisableUpgradeVisual);
+  // Settings.
+  b.Add("OpenSettings", &G::OpenSettings);
+  b.Add("LowGraphics", &G::LowGraphics);
+  b.Add("MediumGraphics", &G::MediumGraphics);
+  b.Add("HighGraphics", &G::HighGraphics);
+  b.Add("SetGraphicsQuality", &G::SetGraphicsQuality);
+  b.Add("UseKM", &G::UseKM);
+  b.Add("UseMile", &G::UseMile);
+  b.Add("ActivateArrowsController", &G::ActivateArrowsController);
+  b.Add("ActivateSteeringController", &G::ActivateSteeringController);
+  b.Add("ActivateTiltController", &G::ActivateTiltController);
+  b.Add("AutomaticShiftingButton", &G::AutomaticShiftingButton);
+  b.Add("ManualShiftingButton", &G::ManualShiftingButton);
+  b.Add("Selectslider", &G::Selectslider);
+  b.Add("SetAudioVolume", &G::SetAudioVolume);
+  b.Add("SetCameraViewDistance", &G::SetCameraViewDistance);
+  b.Add("SetTiltSensitivity", &G::SetTiltSensitivity);
+  b.Add("DelayedAskPermission", &G::DelayedAskPermission);
+  b.Add("PermissionGranted", &G::PermissionGranted);
+}
+
+}  // namespace cw::game

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/store/key_value_store.h"
+
+namespace cw::game {
+
+// The player's balances ("Cash", "Diamond") and the garage's prices. Amounts are worked out in 64
+// bits and brought back into the int32 the profile holds, so a large balance or a scene price
+// never wraps around, and a payment never leaves a balance below zero.
+class Wallet {
+ public:
+  static constexpr std::string_view kCash = "Cash";
+  static constexpr std::string_view kDiamond = "Diamond";
+
+  explicit Wallet(KeyValueStore& store, std::string_view playerPrefix = {}) : store_(store), prefix_(playerPrefix) {}
+
+  int32_t Balance(std::string_view currency) const;
+  bool CanAfford(std::string_view currency, int64_t price) const { return Balance(currency) >= price; }
+  // Adds `amount` (may be negative), saturating at the int32 range.
+  void Add(std::string_view currency, int64_t amount);
+  // Takes `price` off the balance, never below zero.
+  void Pay(std::string_view currency, int64_t price);
+
+  static int32_t Saturate(int64_t value);
+  // unit × (level + 1) × carLevel, the price of an upgrade's next level, saturated.
+  static int32_t UpgradePrice(int unit, int level, int carLevel);
+
+ private:
+  void Write(std::string_view currency, int64_t value);
+
+  KeyValueStore& store_;
+  std::string_view prefix_;
+};
+
+}  // namespace cw::game

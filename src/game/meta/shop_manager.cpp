@@ -1,0 +1,115 @@
+#include "game/meta/shop_manager.h"
+
+#include <string>
+
+#include "game/core/profile_store.h"
+#include "game/core/the_manager.h"
+#include "game/meta/exchange_offers.h"
+#include "game/meta/money.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/format.h"
+#include "platform/ui/label.h"
+
+namespace cw::game {
+
+namespace {
+bool IsPack(int requiredDiamond, int cashToBuy) { return requiredDiamond > 0 && cashToBuy > 0; }
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+void ShopManager::Awake() { TheManager::shopManager = this; }
+
+void ShopManager::OnEnable() { SetWalletValues(); }
+
+void ShopManager::SetWalletValues() {
+  if (Label* l = cashLabel.Get()) l->text = FormatNumber(StoredCash(), "n0");
+  if (Label* l = diamondLabel.Get()) l->text = FormatNumber(StoredDiamond(), "n0");
+}
+
+void ShopManager::AskOffer(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= kExchangeOffers.size()) {
+    LogWarning("market: there is no exchange pack {}", index);
+    return;
+  }
+  requiredDiamond = kExchangeOffers[static_cast<size_t>(index)].requiredDiamond;
+  cashToBuy = kExchangeOffers[static_cast<size_t>(index)].cashToBuy;
+  AskConfirmation();
+}
+
+void ShopManager::AskConfirmation() {
+  if (!IsPack(requiredDiamond, cashToBuy)) {
+    LogWarning("market: an exchange of {} diamonds for {} cash is not a pack; nothing asked", requiredDiamond, cashToBuy);
+    return;
+  }
+  currentDiamond = StoredDiamond();
+  if (currentDiamond < requiredDiamond) {
+    ShowNotEnough();
+  } else {
+    if (Label* l = confirmationLabel.Get())
+      l->text = "Are you sure you wish to get " + FormatNumber(cashToBuy, "n0") + " Cash in exchange for " +
+                FormatNumber(requiredDiamond, "n0") + " Diamonds?";
+    SetShown(confirmationParent, true);
+  }
+  SetActiveAllButtons(false);
+}
+
+void ShopManager::Confirm() {
+  KeyValueStore* store = engine().services().store;
+  if (!store) return;
+  SetShown(confirmationParent, false);
+  // Both balances are read again here: diamonds earned or spent while the question was open
+  // count, and the pack is paid from what the player holds now.
+  currentCash = StoredCash();
+  currentDiamond = StoredDiamond();
+  if (!IsPack(requiredDiamond, cashToBuy)) {
+    SetActiveAllButtons(true);
+    return;
+  }
+  if (currentDiamond < requiredDiamond) {
+    ShowNotEnough();
+    SetWalletValues();
+    return;
+  }
+  ProfileStore profile(*store);
+  profile.SetForPlayer(TheManager::currentPlayerName, keys::Cash, AddToBalance(currentCash, cashToBuy));
+  profile.SetForPlayer(TheManager::currentPlayerName, keys::Diamond, currentDiamond - requiredDiamond);
+  SetActiveAllButtons(true);
+  SetWalletValues();
+}
+
+void ShopManager::CloseConfirmation() {
+  SetActiveAllButtons(true);
+  SetShown(confirmationParent, false);
+}
+
+void ShopManager::CloseNotEnoughDiamonds() {
+  SetActiveAllButtons(true);
+  SetShown(notEnoughDiamondParent, false);
+}
+
+void ShopManager::SetActiveAllButtons(bool enabled) {
+  for (const Ref<Button>& b : allButtons)
+    if (Button* button = b.Get()) button->interactable = enabled;
+}
+
+int ShopManager::StoredCash() const {
+  KeyValueStore* store = engine().services().store;
+  return store ? ProfileStore(*store).GetForPlayer(TheManager::currentPlayerName, keys::Cash) : 0;
+}
+
+int ShopManager::StoredDiamond() const {
+  KeyValueStore* store = engine().services().store;
+  return store ? ProfileStore(*store).GetForPlayer(TheManager::currentPlayerName, keys::Diamond) : 0;
+}
+
+void ShopManager::ShowNotEnough() {
+  SetShown(notEnoughDiamondParent, true);
+  SetActiveAllButtons(false);
+}
+
+}  // namespace cw::game

@@ -1,0 +1,82 @@
+#include "platform/backend/gpu_mesh_cache.h"
+
+#include "platform/backend/instance_buffer.h"
+#include "platform/render/mesh.h"
+
+namespace cw {
+
+namespace {
+constexpr int64_t kUnusedFrames = 600;
+
+bool SameOwner(const std::weak_ptr<Mesh>& a, const std::shared_ptr<Mesh>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+}  // namespace
+
+const GpuMesh* GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, int64_t frame) {
+  if (!mesh || mesh->indices().empty()) return nullptr;
+  GpuMesh& gpu = meshes_[mesh.get()];
+  // A freed mesh's address can come back for a new one: the weak handle tells them apart.
+  if (!SameOwner(gpu.source, mesh) || gpu.source.expired()) {
+    gpu = GpuMesh{};
+    gpu.source = mesh;
+  }
+  if (gpu.revision != mesh->revision()) Upload(*mesh, gpu);
+  gpu.lastUsedFrame = frame;
+  return &gpu;
+}
+
+void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+  const auto& v = mesh.vertices();
+  const auto& n = mesh.normals();
+  const auto& uv = mesh.uvs();
+  bool hasNormals = n.size() == v.size(), hasUvs = uv.size() == v.size();
+  // Meshes without normals still shade: face normals summed per vertex.
+  std::vector<Vec3> computed;
+  if (!hasNormals) {
+    computed.assign(v.size(), Vec3{});
+    const auto& idx = mesh.indices();
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+      Vec3 a = v[idx[t]], b = v[idx[t + 1]], c = v[idx[t + 2]];
+      Vec3 face = Cross(b - a, c - a);
+      for (int k = 0; k < 3; ++k) computed[idx[t + k]] += face;
+    }
+    for (auto& c : computed) c = c.Normalized();
+  }
+  const auto& normals = hasNormals ? n : computed;
+  scratch_.resize(v.size() * 8);
+  for (size_t i = 0; i < v.size(); ++i) {
+    float* o = &scratch_[i * 8];
+    o[0] = v[i].x, o[1] = v[i].y, o[2] = v[i].z;
+    o[3] = normals[i].x, o[4] = normals[i].y, o[5] = normals[i].z;
+    o[6] = hasUvs ? uv[i].x : 0, o[7] = hasUvs ? uv[i].y : 0;
+  }
+  if (!gpu.vao) {
+    gpu.vao = GlVertexArray(GlGen(glGenVertexArrays));
+    gpu.vertices = GlBuffer(GlGen(glGenBuffers));
+    gpu.indices = GlBuffer(GlGen(glGenBuffers));
+  }
+  glBindVertexArray(gpu.vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(6 * sizeof(float)));
+  InstanceBuffer::EnableOn();
+  glBindVertexArray(0);
+  uploadedBytes_ += scratch_.size() * sizeof(float) + mesh.indices().size() * sizeof(uint32_t);
+  gpu.revision = mesh.revision();
+}
+
+void GpuMeshCache::Sweep(int64_t frame) {
+  std::erase_if(meshes_, [frame](const auto& entry) {
+    return entry.second.source.expired() || frame - entry.second.lastUsedFrame > kUnusedFrames;
+  });
+}
+
+}  // namespace cw

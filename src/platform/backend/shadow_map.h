@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/backend/camera_view.h"
+#include "platform/backend/gl_handle.h"
+
+namespace cw {
+
+// The sun's depth picture over the near part of a camera's view.
+class ShadowMap {
+ public:
+  bool Resize(int size);
+  void Bind() const;
+  GLuint depthTexture() const { return depth_.get(); }
+  int size() const { return size_; }
+
+  // Light view-projection around the camera's view out to `distance` metres, moved in whole
+  // texels so shadows do not crawl as the camera moves.
+  static Mat4 Fit(const CameraView& view, Vec3 towardLight, float distance, int resolution);
+
+ private:
+  GlFramebuffer fbo_;
+  GlTexture depth_;
+  int size_ = 0;
+};
+
+}  // namespace cw

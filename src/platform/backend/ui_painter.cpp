@@ -1,0 +1,187 @@
+#include "platform/backend/ui_painter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "platform/backend/gpu_texture_cache.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace cw {
+
+namespace {
+ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}); }
+ImTextureID ToId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)); }
+ImVec2 ToIm(Vec2 v) { return {v.x, v.y}; }
+
+bool WantsBold(const std::string& font) {
+  std::string lower(font);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("bold") != std::string::npos;
+}
+
+// Where the square's edge is hit from its centre at `degrees` (0 = +u, counter-clockwise, v up).
+Vec2 EdgePoint(float degrees) {
+  float a = degrees * kDeg2Rad;
+  float dx = std::cos(a), dy = std::sin(a);
+  float k = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * k, 0.5f + dy * k};
+}
+}  // namespace
+
+UiPainter::UiPainter(GpuTextureCache& textures, ImFont* regular, ImFont* bold)
+    : textures_(&textures), regular_(regular), bold_(bold ? bold : regular) {}
+
+Vec2 UiPainter::At(const UiDrawItem& item, float u, float v) const {
+  // Bilinear over the quad (bottom-left, bottom-right, top-right, top-left), then flipped.
+  const Vec2* c = item.corners;
+  Vec2 bottom = c[0] + (c[1] - c[0]) * u, top = c[3] + (c[2] - c[3]) * u;
+  Vec2 p = bottom + (top - bottom) * v;
+  return {p.x, height_ - p.y};
+}
+
+void UiPainter::Paint(const std::vector<UiDrawItem>& items, ImDrawList& list, float screenHeight, int64_t frame) {
+  height_ = screenHeight;
+  for (const UiDrawItem& item : items) {
+    if (!item.graphic) continue;
+    if (item.clipped) {
+      list.PushClipRect({item.clipMin.x, screenHeight - item.clipMax.y}, {item.clipMax.x, screenHeight - item.clipMin.y},
+                        true);
+    }
+    switch (item.graphic->kind()) {
+      case Graphic::Kind::Image: PaintImage(static_cast<const Image&>(*item.graphic), item, list, frame); break;
+      case Graphic::Kind::RawImage:
+        PaintRawImage(static_cast<const RawImage&>(*item.graphic), item, list, frame);
+        break;
+      case Graphic::Kind::Label: PaintLabel(static_cast<const Label&>(*item.graphic), item, list); break;
+    }
+    if (item.clipped) list.PopClipRect();
+  }
+}
+
+void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, ImDrawList& list, int64_t frame) {
+  ImTextureID texture = ToId(textures_->Get(image.sprite, frame));
+  ImU32 color = ToImColor(item.color);
+  float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
+  if (fill <= 0) return;
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360 && fill < 1) {
+    // A fan from the centre, sweeping from the origin side.
+    static constexpr float kOriginAngle[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kOriginAngle[std::clamp(image.fillOrigin, 0, 3)];
+    float sweep = (image.fillClockwise ? -360.0f : 360.0f) * fill;
+    float angles[72];
+    int n = 0;
+    int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 6.0f)));
+    for (int i = 0; i <= steps; ++i) angles[n++] = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+    // The square's corners must be on the outline, or the fill would cut them off.
+    float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+    for (float corner = -495; corner < 630; corner += 90)
+      if (corner > lo && corner < hi) angles[n++] = corner;
+    std::sort(angles, angles + n);
+    list.PushTextureID(texture);
+    list.PrimReserve(3 * (n - 1), n + 1);
+    auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    list.PrimWriteVtx(ToIm(At(item, 0.5f, 0.5f)), {0.5f, 0.5f}, color);
+    for (int i = 0; i < n; ++i) {
+      Vec2 uv = EdgePoint(angles[i]);
+      list.PrimWriteVtx(ToIm(At(item, uv.x, uv.y)), {uv.x, uv.y}, color);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+      list.PrimWriteIdx(base);
+      list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+      list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+    }
+    list.PopTextureID();
+    return;
+  }
+  if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Horizontal) {
+    if (image.fillOrigin == 1) {
+      u0 = 1 - fill;  // from the right
+    } else {
+      u1 = fill;
+    }
+  } else if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical) {
+    if (image.fillOrigin == 1) {
+      v0 = 1 - fill;  // from the top
+    } else {
+      v1 = fill;
+    }
+  }
+  list.AddImageQuad(texture, ToIm(At(item, u0, v1)), ToIm(At(item, u1, v1)), ToIm(At(item, u1, v0)),
+                    ToIm(At(item, u0, v0)), {u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}, color);
+}
+
+void UiPainter::PaintRawImage(const RawImage& image, const UiDrawItem& item, ImDrawList& list, int64_t frame) {
+  ImTextureID texture = ToId(textures_->Get(image.texture, frame));
+  const Rect& r = image.uvRect;
+  list.AddImageQuad(texture, ToIm(At(item, 0, 1)), ToIm(At(item, 1, 1)), ToIm(At(item, 1, 0)), ToIm(At(item, 0, 0)),
+                    {r.min.x, r.max.y}, {r.max.x, r.max.y}, {r.max.x, r.min.y}, {r.min.x, r.min.y},
+                    ToImColor(item.color));
+}
+
+std::vector<std::pair<size_t, size_t>> UiPainter::BreakLines(const std::string& text, bool bold, float pixels,
+                                                             float wrapWidth) const {
+  std::vector<std::pair<size_t, size_t>> lines;
+  const ImFont* font = bold ? bold_ : regular_;
+  const char* begin = text.c_str();
+  const char* end = begin + text.size();
+  const char* s = begin;
+  float scale = pixels / font->FontSize;
+  while (s < end) {
+    const char* eol = wrapWidth > 0 ? font->CalcWordWrapPositionA(scale, s, end, wrapWidth) : end;
+    const char* newline = static_cast<const char*>(std::memchr(s, '\n', static_cast<size_t>(eol - s)));
+    if (newline) eol = newline;
+    if (eol == s && !newline) eol = s + 1;
+    lines.push_back({static_cast<size_t>(s - begin), static_cast<size_t>(eol - begin)});
+    s = eol;
+    if (s < end && *s == '\n') {
+      ++s;
+    } else {
+      while (s < end && (*s == ' ' || *s == '\t')) ++s;  // the blanks a wrap broke at
+    }
+  }
+  return lines;
+}
+
+void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawList& list) {
+  if (label.text.empty() || label.fontSize <= 0) return;
+  const RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
+  Vec2 size = rect ? rect->size() : Vec2{100, 100};
+  float widthPx = (item.corners[1] - item.corners[0]).Length();
+  float heightPx = (item.corners[3] - item.corners[0]).Length();
+  // Canvas units to pixels as the rect is drawn now (canvas scale and any scale tween).
+  float sx = size.x > 1e-3f ? widthPx / size.x : 0, sy = size.y > 1e-3f ? heightPx / size.y : 0;
+  float scale = sx > 0 && sy > 0 ? 0.5f * (sx + sy) : std::max(sx, sy);
+  float pixels = label.fontSize * scale;
+  if (pixels < 1) return;
+  bool bold = WantsBold(label.font);
+  ImFont* font = bold ? bold_ : regular_;
+  auto lines = BreakLines(label.text, bold, pixels, label.wrap ? widthPx : 0);
+
+  float left = std::min({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});
+  float right = std::max({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});
+  float top = std::min({At(item, 0, 0).y, At(item, 1, 0).y, At(item, 0, 1).y, At(item, 1, 1).y});
+  float bottom = std::max({At(item, 0, 0).y, At(item, 1, 0).y, At(item, 0, 1).y, At(item, 1, 1).y});
+  int a = static_cast<int>(label.alignment);
+  int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  float total = pixels * static_cast<float>(lines.size());
+  float y = row == 0 ? top : row == 1 ? 0.5f * (top + bottom) - 0.5f * total : bottom - total;
+  ImU32 color = ToImColor(item.color);
+  const char* text = label.text.c_str();
+  for (auto [b, e] : lines) {
+    float w = font->CalcTextSizeA(pixels, FLT_MAX, 0, text + b, text + e).x;
+    float x = column == 0 ? left : column == 1 ? 0.5f * (left + right) - 0.5f * w : right - w;
+    list.AddText(font, pixels, {std::round(x), std::round(y)}, color, text + b, text + e);
+    y += pixels;
+  }
+}
+
+}  // namespace cw

@@ -1,0 +1,284 @@
+#include "platform/backend/window_backend.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/backend/device_audio.h"
+#include "platform/backend/device_driving.h"
+#include "platform/backend/game_controllers.h"
+#include "platform/backend/imgui_layer.h"
+#include "platform/backend/rgba_image.h"
+#include "platform/backend/ad_panel.h"
+#include "platform/backend/scene_renderer.h"
+#include "platform/backend/sdl_audio_output.h"
+#include "platform/backend/sdl_input_mapper.h"
+#include "platform/backend/ui_painter.h"
+#include "platform/backend/window_screenshots.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_system.h"
+#include "platform/services/null_screenshots.h"
+#include "platform/ui/ui_system.h"
+
+namespace cw {
+
+// The window's part of the engine's frame. It outlives the window (the engine owns its systems),
+// so it goes quiet once the window is closed.
+class BackendHooks : public EngineSystem {
+ public:
+  explicit BackendHooks(WindowBackend& backend) : backend_(&backend) {}
+  void OnRender(Engine&) override {
+    if (backend_) backend_->Draw();
+  }
+  void OnEndOfFrame(Engine&) override {
+    if (backend_) backend_->EndOfFrame();
+  }
+  void Attach(WindowBackend& backend) { backend_ = &backend; }
+  void Detach() { backend_ = nullptr; }
+  WindowBackend* backend() const { return backend_; }
+
+ private:
+  WindowBackend* backend_;
+};
+
+namespace {
+constexpr float kMaxFrameSeconds = 0.1f;
+
+double ElapsedSeconds(uint64_t from, uint64_t to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+WindowBackend::WindowBackend(Engine& engine) : engine_(&engine) {}
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowBackendOptions& options,
+                                                   std::string& error) {
+  auto* hooks = engine.GetSystem<BackendHooks>();
+  if (hooks && hooks->backend()) {
+    error = "a window is already open on this engine";
+    return nullptr;
+  }
+  std::unique_ptr<WindowBackend> b(new WindowBackend(engine));
+  b->options_ = options;
+  // Touches arrive as finger events and the mouse as the mouse: no synthesised duplicates.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  b->window_ = SdlWindow::Open(options.window, error);
+  if (!b->window_) return nullptr;
+  b->imgui_ = ImGuiLayer::Create(*b->window_, error);
+  if (!b->imgui_) return nullptr;
+  b->renderer_ = SceneRenderer::Create(error);
+  if (!b->renderer_) return nullptr;
+  b->frame_ = std::make_unique<RenderTarget>();
+  b->painter_ = std::make_unique<UiPainter>(b->renderer_->textures(), b->imgui_->uiFont(), b->imgui_->uiBoldFont());
+
+  // What the window feeds and reads, where the app has not installed it.
+  auto* input = engine.GetSystem<InputSystem>();
+  if (!input) input = engine.AddSystem(std::make_unique<InputSystem>());
+  if (!engine.GetSystem<RenderSystem>()) engine.AddSystem(std::make_unique<RenderSystem>());
+  if (!engine.GetSystem<DeviceDriving>()) engine.AddSystem(std::make_unique<DeviceDriving>());
+  b->input_ = std::make_unique<SdlInputMapper>(*input);
+  if (options.controllers) b->controllers_ = std::make_unique<GameControllers>(*input, *b->input_);
+
+  if (options.audio) {
+    std::string audioError;
+    b->audioOutput_ = SdlAudioOutput::Open(audioError);
+    if (!b->audioOutput_) LogWarning("sound is off: {}", audioError);
+  }
+  b->audio_ = std::make_unique<DeviceAudio>(b->audioOutput_.get());
+
+  // Screenshots go where the game's free-name search looks.
+  b->previousScreenshots_ = engine.services().screenshots;
+  std::filesystem::path folder = ".";
+  if (auto* null = dynamic_cast<NullScreenshots*>(b->previousScreenshots_)) folder = null->folder().directory();
+  b->screenshots_ = std::make_unique<WindowScreenshots>(*b, folder);
+  engine.services().screenshots = b->screenshots_.get();
+
+  // An engine keeps its systems: a window opened again reuses the hooks of the one before.
+  b->hooks_ = hooks ? hooks : engine.AddSystem(std::make_unique<BackendHooks>(*b));
+  b->hooks_->Attach(*b);
+  b->info_.videoDriver = b->window_->driverName();
+  b->info_.glRenderer = b->window_->glRenderer();
+  b->info_.audioDriver = b->audioOutput_ ? b->audioOutput_->driverName() : "off";
+  b->lastCounter_ = SDL_GetPerformanceCounter();
+  return b;
+}
+
+WindowBackend* WindowBackend::Find(const Engine& engine) {
+  // The engine may hold hooks of windows closed earlier; the open one is the live one.
+  auto* hooks = engine.GetSystem<BackendHooks>();
+  return hooks ? hooks->backend() : nullptr;
+}
+
+WindowBackend::~WindowBackend() {
+  if (hooks_) hooks_->Detach();
+  if (screenshots_ && engine_->services().screenshots == screenshots_.get())
+    engine_->services().screenshots = previousScreenshots_;
+  if (imguiFrameOpen_) ImGui::EndFrame();
+  // GL objects go while the context still exists; the window (and its context) last.
+  uiList_.reset();
+  painter_.reset();
+  frame_.reset();
+  renderer_.reset();
+  imgui_.reset();
+  audio_.reset();
+  audioOutput_.reset();
+  controllers_.reset();
+  window_.reset();
+}
+
+ScreenshotService& WindowBackend::screenshots() { return *screenshots_; }
+
+bool WindowBackend::HandleShortcut(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  switch (e.key.keysym.sym) {
+    case SDLK_F11: window_->ToggleFullscreen(); return true;
+    case SDLK_F1: overlay_.visible = !overlay_.visible; return true;
+    case SDLK_F2: help_.Toggle(); return true;
+    default: return false;
+  }
+}
+
+bool WindowBackend::PumpEvents() {
+  frameStartCounter_ = SDL_GetPerformanceCounter();
+  ScreenMetrics metrics{static_cast<float>(window_->pointWidth()), static_cast<float>(window_->pointHeight()),
+                        window_->pixelsPerPoint()};
+  input_->SetMetrics(metrics);
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    imgui_->ProcessEvent(e);
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+         e.window.windowID == SDL_GetWindowID(window_->handle()))) {
+      open = false;
+      continue;
+    }
+    if (controllers_ && controllers_->Handle(e)) continue;
+    HandleShortcut(e);
+    // While the overlay has the mouse or a text field, the game does not see those events.
+    bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                 e.type == SDL_MOUSEWHEEL;
+    bool keys = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    if (overlay_.visible && ((mouse && imgui_->WantsMouse()) || (keys && imgui_->WantsKeyboard()))) continue;
+    input_->Handle(e);
+  }
+  if (controllers_) controllers_->Update();
+
+  info_.pixelWidth = window_->pixelWidth();
+  info_.pixelHeight = window_->pixelHeight();
+  info_.vsync = window_->vsync();
+  info_.controllers = controllers_ ? controllers_->count() : 0;
+  if (auto* render = engine_->GetSystem<RenderSystem>()) render->screen = {info_.pixelWidth, info_.pixelHeight};
+
+  if (!imguiFrameOpen_) {
+    imgui_->BeginFrame();
+    imguiFrameOpen_ = true;
+  }
+  drawn_ = false;
+  return open;
+}
+
+float WindowBackend::FrameSeconds() {
+  uint64_t now = SDL_GetPerformanceCounter();
+  float dt = static_cast<float>(ElapsedSeconds(lastCounter_, now));
+  lastCounter_ = now;
+  if (presented_ == 0) return 1.0f / 60.0f;
+  return std::clamp(dt, 0.0f, kMaxFrameSeconds);
+}
+
+void WindowBackend::Draw() {
+  int w = window_->pixelWidth(), h = window_->pixelHeight();
+  if (!frame_->Resize(w, h, true)) return;
+  renderer_->Render(*engine_, *frame_, engine_->time().frameCount);
+
+  // The UI and the ads go into the same picture, through a draw list of our own so the
+  // developer overlay (ImGui's own windows) stays out of screenshots.
+  if (!uiList_) uiList_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+  ImDrawList& list = *uiList_;
+  list._ResetForNewFrame();
+  list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  list.PushClipRect({0, 0}, {static_cast<float>(w), static_cast<float>(h)});
+  if (auto* ui = engine_->GetSystem<UiSystem>()) {
+    ui->CollectDrawItems(uiItems_);
+    painter_->Paint(uiItems_, list, static_cast<float>(h), engine_->time().frameCount);
+  }
+  if (AdsService* ads = engine_->services().ads)
+    AdPanel{}.Paint(*ads, list, imgui_->uiFont(), static_cast<float>(w), static_cast<float>(h),
+                    engine_->time().realtimeSinceStartup);
+  list.PopClipRect();
+  list.PopTextureID();
+
+  if (!list.CmdBuffer.empty() && list.VtxBuffer.Size > 0) {
+    ImDrawList* lists[] = {&list};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = {0, 0};
+    data.DisplaySize = {static_cast<float>(w), static_cast<float>(h)};
+    data.FramebufferScale = {1, 1};
+    frame_->Bind();
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawn_ = true;
+}
+
+void WindowBackend::EndOfFrame() {
+  if (audio_) audio_->Mix(*engine_, engine_->time().unscaledDeltaTime);
+}
+
+void WindowBackend::Present() {
+  int w = window_->pixelWidth(), h = window_->pixelHeight();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  if (drawn_ && frame_->valid()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    screenshots_->SavePending();
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  help_.Draw(engine_->time().realtimeSinceStartup);
+  overlay_.Draw(*engine_, renderer_->stats(), info_);
+  imgui_->EndFrame();
+  imguiFrameOpen_ = false;
+  window_->Swap();
+  ++presented_;
+
+  uint64_t end = SDL_GetPerformanceCounter();
+  engineSeconds_ = static_cast<float>(ElapsedSeconds(frameStartCounter_, end));
+  int fps = engine_->time().targetFrameRate;
+  if (options_.paced && !window_->vsync() && fps > 0) {
+    // Sleep what is left of the frame, to a millisecond; the next frame's time absorbs the rest.
+    double left = 1.0 / fps - ElapsedSeconds(lastCounter_, end);
+    if (left > 0.001) SDL_Delay(static_cast<uint32_t>(left * 1000));
+  }
+  overlay_.RecordFrame(static_cast<float>(ElapsedSeconds(lastCounter_, SDL_GetPerformanceCounter())), engineSeconds_);
+}
+
+bool WindowBackend::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!frame_ || !frame_->valid() || (presented_ == 0 && !drawn_)) {
+    error = "no frame has been drawn yet";
+    return false;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  RgbaImage image = RgbaImage::FromFramebuffer(frame_->width(), frame_->height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return WritePng(path, image, error);
+}
+
+}  // namespace cw

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/debug_overlay.h"
+#include "platform/backend/sdl_window.h"
+#include "platform/ui/ui_draw_item.h"
+
+struct ImDrawList;
+union SDL_Event;
+
+namespace cw {
+
+class BackendHooks;
+class DeviceAudio;
+class Engine;
+class GameControllers;
+class ImGuiLayer;
+class RenderTarget;
+class SceneRenderer;
+class ScreenshotService;
+class SdlAudioOutput;
+class SdlInputMapper;
+class UiPainter;
+class WindowScreenshots;
+
+struct WindowBackendOptions {
+  WindowConfig window;
+  bool audio = true;
+  bool controllers = true;
+  // Sleep to the engine's target frame rate when vsync does not pace the frames.
+  bool paced = true;
+};
+
+// The game in a window: SDL2 for the window, input and sound, OpenGL 3.3 for the scene, Dear
+// ImGui for the UI toolkit's drawing and the developer overlay. A run is a handful of calls:
+//
+//   auto window = WindowBackend::Open(engine, options, error);  // null: stay headless
+//   while (window->PumpEvents()) { engine.Frame(window->FrameSeconds()); window->Present(); }
+//
+// Inside Engine::Frame the window draws the scene and the UI (at the render step) and feeds the
+// sound device (at the end of the frame). Opening installs what the window needs and the app did
+// not (input, UI-free rendering state, the keyboard driving) and points the engine's screenshot
+// service at the window while it is open.
+class WindowBackend {
+ public:
+  static std::unique_ptr<WindowBackend> Open(Engine& engine, const WindowBackendOptions& options, std::string& error);
+  // The window open on `engine`, or null (headless).
+  static WindowBackend* Find(const Engine& engine);
+  ~WindowBackend();
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // Takes the window's events into the input system; false once the window was closed.
+  bool PumpEvents();
+  // Real seconds since the previous frame, at most 0.1 (a stall is not simulated all at once).
+  float FrameSeconds();
+  // Shows the frame: overlay, pending screenshots, swap, pacing.
+  void Present();
+
+  // Saves the last complete picture (scene, UI and ads, without the developer overlay) as PNG.
+  bool SaveScreenshot(const std::string& path, std::string& error);
+  ScreenshotService& screenshots();
+  SdlWindow& window() { return *window_; }
+  const WindowInfo& info() const { return info_; }
+  DebugOverlay& overlay() { return overlay_; }
+  HelpPanel& help() { return help_; }
+  int64_t presentedFrames() const { return presented_; }
+
+ private:
+  friend class BackendHooks;
+  explicit WindowBackend(Engine& engine);
+  void Draw();        // Engine's render step
+  void EndOfFrame();  // Engine's end of frame
+  bool HandleShortcut(const SDL_Event& event);
+
+  Engine* engine_;
+  WindowBackendOptions options_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<ImGuiLayer> imgui_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<RenderTarget> frame_;
+  std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<SdlInputMapper> input_;
+  std::unique_ptr<GameControllers> controllers_;
+  std::unique_ptr<SdlAudioOutput> audioOutput_;
+  std::unique_ptr<DeviceAudio> audio_;
+  std::unique_ptr<WindowScreenshots> screenshots_;
+  std::unique_ptr<::ImDrawList> uiList_;
+  std::vector<UiDrawItem> uiItems_;
+  BackendHooks* hooks_ = nullptr;
+  ScreenshotService* previousScreenshots_ = nullptr;
+  DebugOverlay overlay_;
+  HelpPanel help_;
+  WindowInfo info_;
+  uint64_t lastCounter_ = 0;
+  uint64_t frameStartCounter_ = 0;
+  float engineSeconds_ = 0;
+  bool drawn_ = false;
+  bool imguiFrameOpen_ = false;
+  int64_t presented_ = 0;
+};
+
+}  // namespace cw

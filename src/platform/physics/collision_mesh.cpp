@@ -1,0 +1,60 @@
+#include "platform/physics/collision_mesh.h"
+
+#include "platform/core/log.h"
+#include "platform/physics/detail/baked_mesh.h"
+
+namespace cw {
+
+CollisionMesh::CollisionMesh(std::string name, std::vector<Vec3> vertices, std::vector<uint32_t> indices)
+    : Asset(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)) {
+  valid_ = !indices_.empty() && indices_.size() % 3 == 0;
+  for (uint32_t i : indices_) valid_ = valid_ && i < vertices_.size();
+  if (!valid_)
+    LogError("collision mesh \"{}\": {} indices over {} vertices do not form triangles; it will collide with nothing",
+             this->name(), indices_.size(), vertices_.size());
+}
+
+CollisionMesh::~CollisionMesh() = default;
+
+namespace physics_detail {
+
+BakedMesh::~BakedMesh() {
+  if (shape) shape->setTriangleInfoMap(nullptr);
+}
+
+namespace {
+bool SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                       const btCollisionObjectWrapper* w1, int part1, int index1) {
+  // Only the side that is a mesh triangle is adjusted; the utility ignores the other.
+  btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+  btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+  return false;
+}
+}  // namespace
+
+void InstallMeshContactSmoothing() { gContactAddedCallback = SmoothMeshContact; }
+
+}  // namespace physics_detail
+
+const std::shared_ptr<physics_detail::BakedMesh>& CollisionMesh::Baked() const {
+  if (baked_ || !valid_) return baked_;
+  auto baked = std::make_shared<physics_detail::BakedMesh>();
+  btIndexedMesh part;
+  part.m_numTriangles = triangleCount();
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices_.data());
+  part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+  part.m_numVertices = static_cast<int>(vertices_.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices_.data());
+  part.m_vertexStride = sizeof(Vec3);
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  baked->triangles = std::make_unique<btTriangleIndexVertexArray>();
+  baked->triangles->addIndexedMesh(part, PHY_INTEGER);
+  baked->shape = std::make_unique<btBvhTriangleMeshShape>(baked->triangles.get(), true);
+  baked->edges = std::make_unique<btTriangleInfoMap>();
+  btGenerateInternalEdgeInfo(baked->shape.get(), baked->edges.get());
+  baked_ = std::move(baked);
+  return baked_;
+}
+
+}  // namespace cw

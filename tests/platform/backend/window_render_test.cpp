@@ -1,0 +1,253 @@
+// What the window draws, checked on real frames: quality and shadows, paint, cameras and their
+// targets, effects and the UI's images, the ads panel and the screenshot service.
+#include <cmath>
+
+#include "image_checks.h"
+#include "platform/render/blur_effect.h"
+#include "platform/render/lens_flare.h"
+#include "platform/render/render_texture.h"
+#include "platform/services/null_screenshots.h"
+#include "platform/services/service_interfaces.h"
+#include "platform/ui/raw_image.h"
+#include "test_scene.h"
+#include "window_fixture.h"
+
+namespace cw::testing {
+namespace {
+
+class WindowRenderTest : public WindowFixture {
+ protected:
+  // How many neighbours differ clearly: a blurred picture has fewer hard edges. The top third,
+  // with the UI panel the blur does not touch, is left out.
+  static double Sharpness(const RgbaImage& image) {
+    double edges = 0;
+    for (int y = image.height / 3; y < image.height; ++y)
+      for (int x = 1; x < image.width; ++x)
+        edges += std::abs(int(image.At(x, y)[1]) - int(image.At(x - 1, y)[1])) > 12;
+    return edges;
+  }
+  GameObject* AddCanvas(Scene& s) {
+    GameObject* c = s.CreateObject("Canvas");
+    c->AddComponent<Canvas>();
+    return c;
+  }
+  // A screen pixel (x right, y down) of a canvas point (1920 x 1080 units, centre origin).
+  static int Px(float canvasX) { return static_cast<int>((canvasX + 960) * kHeight / 1080.0f); }
+  static int Py(float canvasY) { return static_cast<int>((540 - canvasY) * kHeight / 1080.0f); }
+};
+
+TEST_F(WindowRenderTest, ShadowsAppearOnlyAtLevelsThatHaveThem) {
+  LoadScene([](Scene& s) {
+    AddMesh(s, "Ground", BuildPlane({60, 60}), MakeMaterial("Ground", {0.7f, 0.7f, 0.7f, 1}), {});
+    AddMesh(s, "Tower", BuildBox({2, 6, 2}), MakeMaterial("Tower", {0.7f, 0.7f, 0.7f, 1}), {0, 3, 0});
+    AddSun(s, {60, 0, 0});  // from the south (-z), high: the shadow falls north (+z)
+    AddCamera(s, {0, 16, -2}, {0, 0, 4}, 60);
+  });
+  auto shadePixel = [&](int level) {
+    render->quality.SetLevel(level);
+    WindowFrames(2);
+    RgbaImage shot = Capture("shadow-level-" + std::to_string(level));
+    // On the ground 3.5 m north of the tower, and a lit patch 6 m to its east.
+    Vec3 shaded = engine->activeScene()->Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 3.5f});
+    Vec3 lit = engine->activeScene()->Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint({6, 0, 3.5f});
+    Rgb s = MeanColor(shot, int(shaded.x), kHeight - int(shaded.y));
+    Rgb l = MeanColor(shot, int(lit.x), kHeight - int(lit.y));
+    return std::pair{s.g, l.g};
+  };
+  auto [shadowOff, litOff] = shadePixel(0);
+  auto [shadowOn, litOn] = shadePixel(2);
+  EXPECT_NEAR(shadowOff, litOff, 12);      // level 0: no shadow map
+  EXPECT_LT(shadowOn, litOn - 40);         // level 2: the tower's shadow
+  EXPECT_NEAR(litOn, litOff, 12);
+}
+
+TEST_F(WindowRenderTest, MetallicAndGlossyPaintOfOneColourLookDifferent) {
+  ShowcaseScene scene;
+  LoadScene([&](Scene& s) { scene.Build(s); });
+  WindowFrames(3);
+  RgbaImage shot = Capture("paint");
+  auto at = [&](GameObject* block) {
+    Vec3 p = scene.camera->WorldToScreenPoint(block->transform().position() + Vec3{0, 0, -1.61f});
+    return MeanColor(shot, int(p.x), kHeight - int(p.y), 3);
+  };
+  Rgb metal = at(scene.metallic), gloss = at(scene.glossy);
+  EXPECT_GT(ColorDistance(metal, gloss), 60) << metal.r << "," << metal.g << "," << metal.b << " vs " << gloss.r << ","
+                                             << gloss.g << "," << gloss.b;
+  EXPECT_GT(gloss.r, gloss.g + 60);  // the glossy paint keeps its red
+}
+
+TEST_F(WindowRenderTest, AViewportCameraWithAHigherDepthDrawsOnTop) {
+  LoadScene([](Scene& s) {
+    Camera* back = AddCamera(s, {0, 0, -5}, {});
+    back->clearFlags = CameraClear::SolidColor;
+    back->backgroundColor = {1, 0, 0, 1};
+    Camera* front = AddCamera(s, {0, 0, -5}, {});
+    front->clearFlags = CameraClear::SolidColor;
+    front->backgroundColor = {0, 0, 1, 1};
+    front->depth = 1;
+    front->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  });
+  WindowFrames(1);
+  RgbaImage shot = Capture("viewports");
+  Rgb topRight = MeanColor(shot, kWidth * 3 / 4, kHeight / 4), bottomLeft = MeanColor(shot, kWidth / 4, kHeight * 3 / 4);
+  EXPECT_GT(topRight.b, 200);
+  EXPECT_LT(topRight.r, 30);
+  EXPECT_GT(bottomLeft.r, 200);
+  EXPECT_LT(bottomLeft.b, 30);
+}
+
+TEST_F(WindowRenderTest, ACameraDrawsIntoARenderTextureThatTheUiShows) {
+  auto still = std::make_shared<RenderTexture>("Still", 128, 72);
+  LoadScene([&](Scene& s) {
+    Camera* offscreen = AddCamera(s, {0, 0, -5}, {});
+    offscreen->clearFlags = CameraClear::SolidColor;
+    offscreen->backgroundColor = {0, 1, 0, 1};
+    offscreen->targetTexture = still;
+    Camera* screen = AddCamera(s, {0, 0, -5}, {});
+    screen->clearFlags = CameraClear::SolidColor;
+    screen->backgroundColor = {0, 0, 0, 1};
+    GameObject* canvas = AddCanvas(s);
+    GameObject* panel = canvas->CreateChild("Still");
+    panel->AddComponent<RectTransform>()->sizeDelta = {960, 540};
+    panel->AddComponent<RawImage>()->texture = still;
+  });
+  EXPECT_FALSE(still->hasContent);
+  WindowFrames(2);
+  EXPECT_TRUE(still->hasContent);
+  RgbaImage shot = Capture("render-texture");
+  Rgb centre = MeanColor(shot, kWidth / 2, kHeight / 2), corner = MeanColor(shot, 4, 4);
+  EXPECT_GT(centre.g, 200);
+  EXPECT_LT(centre.r + centre.b, 30);
+  EXPECT_LT(corner.g, 20);
+}
+
+TEST_F(WindowRenderTest, TheBlurEffectSoftensItsCameraAndSizeZeroLeavesItSharp) {
+  ShowcaseScene scene;
+  LoadScene([&](Scene& s) { scene.Build(s); });
+  auto* blur = scene.camera->gameObject().AddComponent<BlurEffect>();
+  blur->blurSize = 0;
+  WindowFrames(2);
+  double sharp = Sharpness(Capture("blur-off"));
+  blur->blurSize = 5;
+  WindowFrames(1);
+  double soft = Sharpness(Capture("blur-on"));
+  EXPECT_LT(soft, sharp * 0.6);
+}
+
+TEST_F(WindowRenderTest, FilledImagesShowOnlyTheirFill) {
+  Image* bar = nullptr;
+  Image* dial = nullptr;
+  LoadScene([&](Scene& s) {
+    Camera* camera = AddCamera(s, {0, 0, -5}, {});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    GameObject* canvas = AddCanvas(s);
+    bar = AddPanel(*canvas, "Bar", {-400, 0}, {600, 200}, {1, 1, 1, 1})->GetComponent<Image>();
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.5f);
+    dial = AddPanel(*canvas, "Dial", {500, 0}, {400, 400}, {1, 1, 1, 1})->GetComponent<Image>();
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillOrigin = 0;  // from the bottom, clockwise: the first quarter is the lower left
+    dial->SetFillAmount(0.25f);
+  });
+  WindowFrames(1);
+  RgbaImage shot = Capture("filled");
+  EXPECT_GT(MeanColor(shot, Px(-550), Py(0)).g, 200);  // the bar's left half
+  EXPECT_LT(MeanColor(shot, Px(-250), Py(0)).g, 20);   // its right half
+  EXPECT_GT(MeanColor(shot, Px(420), Py(-120)).g, 200);  // the dial's lower left quarter
+  EXPECT_LT(MeanColor(shot, Px(420), Py(120)).g, 20);    // upper left
+  EXPECT_LT(MeanColor(shot, Px(580), Py(-120)).g, 20);   // lower right
+}
+
+class ShowingAds : public AdsService {
+ public:
+  AdFormat showing = AdFormat::Interstitial;
+  void Initialize(const std::string&) override {}
+  void RequestBanner() override {}
+  void HideBanner() override {}
+  void RequestInterstitial() override {}
+  bool IsInterstitialReady() const override { return true; }
+  void ShowInterstitial() override {}
+  bool IsRewardedVideoAvailable() const override { return true; }
+  void ShowRewardedVideo(std::function<void()>) override {}
+  AdFormat Showing() const override { return showing; }
+  bool IsBannerVisible() const override { return false; }
+};
+
+TEST_F(WindowRenderTest, AShowingAdCoversTheWholeScreen) {
+  ShowcaseScene scene;
+  LoadScene([&](Scene& s) { scene.Build(s); });
+  ShowingAds ads;
+  engine->services().ads = &ads;
+  WindowFrames(1);
+  RgbaImage shot = Capture("advertisement");
+  engine->services().ads = nullptr;
+  // Dark blue-violet everywhere but the text and the bar.
+  for (auto [x, y] : {std::pair{5, 5}, {kWidth - 5, kHeight - 5}, {kWidth / 2, kHeight - 20}}) {
+    Rgb c = MeanColor(shot, x, y);
+    EXPECT_LT(c.r + c.g + c.b, 200) << x << "," << y;
+  }
+  int white = 0;
+  for (int x = 0; x < kWidth; ++x)
+    for (int y = kHeight / 3; y < kHeight / 2; ++y) white += shot.At(x, y)[0] > 220;
+  EXPECT_GT(white, 50);  // "advertisement"
+}
+
+TEST_F(WindowRenderTest, ALensFlareShinesUnlessSomethingCoversIt) {
+  GameObject* flareObject = nullptr;
+  LoadScene([&](Scene& s) {
+    Camera* camera = AddCamera(s, {0, 0, -10}, {});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    flareObject = s.CreateObject("Lamp");
+    flareObject->AddComponent<LensFlare>()->color = {1, 0.9f, 0.6f, 1};
+  });
+  WindowFrames(1);
+  Rgb shining = MeanColor(Capture("flare"), kWidth / 2, kHeight / 2);
+  EXPECT_GT(shining.r, 150);
+  LoadScene([&](Scene& s) {
+    Camera* camera = AddCamera(s, {0, 0, -10}, {});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    s.CreateObject("Lamp")->AddComponent<LensFlare>();
+    AddMesh(s, "Wall", BuildBox({4, 4, 0.2f}), MakeMaterial("Wall", {0, 0, 0, 1}, 0, 0, "Unlit"), {0, 0, -3});
+  }, "Covered");
+  WindowFrames(1);
+  Rgb covered = MeanColor(Capture("flare-covered"), kWidth / 2, kHeight / 2);
+  EXPECT_LT(covered.r, 30);
+}
+
+TEST_F(WindowRenderTest, TheGamesScreenshotsGoToTheirFolderOnceTheFrameIsDone) {
+  auto folder = OutputDir() / "service";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  // The window serves screenshots from the folder the headless service used.
+  window.reset();
+  NullScreenshots headless(folder);
+  engine->services().screenshots = &headless;
+  WindowBackendOptions options;
+  options.window = {"test", kWidth, kHeight, false, false, true};
+  options.paced = false;
+  options.controllers = false;
+  std::string error;
+  window = WindowBackend::Open(*engine, options, error);
+  ASSERT_TRUE(window) << error;
+  ScreenshotService* shots = engine->services().screenshots;
+  ASSERT_NE(shots, &headless);
+
+  LoadScene([](Scene& s) { AddCamera(s, {0, 2, -5}, {}); });
+  EXPECT_FALSE(shots->FileExists("screenshot1.png"));
+  EXPECT_TRUE(shots->Capture("screenshot1.png"));
+  EXPECT_FALSE(shots->Capture("../escape.png"));
+  WindowFrames(1);
+  EXPECT_TRUE(shots->FileExists("screenshot1.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "screenshot1.png"));
+  EXPECT_FALSE(std::filesystem::exists(OutputDir() / "escape.png"));
+  window.reset();
+  EXPECT_EQ(engine->services().screenshots, &headless);  // handed back when the window closes
+}
+
+}  // namespace
+}  // namespace cw::testing
