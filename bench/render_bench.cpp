@@ -94,7 +94,7 @@ void BM_CullAndSort2000Objects(benchmark::State& state) {
   if (!f.renderer) return state.SkipWithError("no OpenGL 3.3 context");
   f.render->quality.SetLevel(static_cast<int>(state.range(0)));
   for (auto _ : state) f.renderer->Prepare(f.engine, kWidth, kHeight);
-  state.counters["drawn"] = static_cast<double>(kObjects);
+  state.counters["objects"] = static_cast<double>(kObjects);
 }
 BENCHMARK(BM_CullAndSort2000Objects)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 

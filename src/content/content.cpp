@@ -2,6 +2,7 @@
 
 #include "content/camera_test/camera_test_scene.h"
 #include "content/cars/car_content.h"
+#include "content/garage/garage_scene.h"
 #include "content/market/market_template.h"
 #include "content/placeholder_scene.h"
 #include "content/scenes/scene_loader_scene.h"
@@ -24,7 +25,7 @@ void RegisterContent(Engine& engine) {
   // Build order: "Splash" is build index 0.
   engine.scenes().Register("Splash", BuildSplashScene);
   engine.scenes().Register("SceneLoader", BuildSceneLoaderScene);
-  RegisterPlaceholder(engine, "MainGarage");
+  RegisterGarageScene(engine);
   RegisterPlaceholder(engine, "Freeroam2");
   RegisterPlaceholder(engine, "Freeroam2 2");
   RegisterPlaceholder(engine, "Stunt");

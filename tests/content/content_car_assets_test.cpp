@@ -12,8 +12,8 @@
 #include "content/cars/car_design.h"
 #include "content/cars/vinyl_textures.h"
 #include "content_car_fixture.h"
-#include "game/car/car_asset_paths.h"
 #include "game/car/car_assembly.h"
+#include "game/car/car_asset_paths.h"
 #include "game/car/car_material_paths.h"
 #include "game/car/part_properties.h"
 #include "game/car/stock_car_properties.h"
@@ -104,7 +104,8 @@ TEST_F(CarAssets, VinylFamiliesStartClearAndHoldSixEach) {
         EXPECT_GT(Coverage(*textures[i]), 0.03f) << textures[i]->name();
       }
     }
-    EXPECT_TRUE(std::is_sorted(textures.begin(), textures.end(), [](auto& a, auto& b) { return a->name() < b->name(); }));
+    EXPECT_TRUE(
+        std::is_sorted(textures.begin(), textures.end(), [](auto& a, auto& b) { return a->name() < b->name(); }));
   }
 }
 
@@ -145,7 +146,8 @@ TEST_F(CarAssets, EveryCarHasThreeSpoilersAndThreeHoods) {
       }
     }
     // The stock spoiler's number is the new-car default.
-    EXPECT_EQ(res().LoadAll(game::CarSpoilersFolder(car.carID))[0]->GetComponent<game::PartProperties>()->partNo, "010");
+    EXPECT_EQ(res().LoadAll(game::CarSpoilersFolder(car.carID))[0]->GetComponent<game::PartProperties>()->partNo,
+              "010");
   }
 }
 
@@ -162,7 +164,8 @@ TEST_F(CarAssets, SharedMaterialsAndEffectsExist) {
     ASSERT_TRUE(brake) << car.carID;
     EXPECT_TRUE(brake->HasProperty("_Intensity"));
     auto* paint = Record(car.carID)->mat.get();
-    for (std::string_view property : {"_Color", "_MainTex", "_OverlayColor", "_Glossiness", "_ReflectionGlossiness", "_Metallic"})
+    for (std::string_view property :
+         {"_Color", "_MainTex", "_OverlayColor", "_Glossiness", "_ReflectionGlossiness", "_Metallic"})
       EXPECT_TRUE(paint->HasProperty(property)) << car.carID << " " << property;
   }
   GameObject* nos = res().Load("Misc/NosLightEffect");
@@ -198,7 +201,8 @@ TEST_F(CarAssets, EveryCarHasAShapeOfItsOwn) {
     GameObject* model = res().Load(game::CarPrefabPath(car.carID));
     Transform* body = model->transform().Find("Chassis/Body");
     ASSERT_NE(body, nullptr);
-    sizes.push_back({std::string(car.carID), body->gameObject().GetComponent<MeshFilter>()->sharedMesh->bounds().size()});
+    sizes.push_back(
+        {std::string(car.carID), body->gameObject().GetComponent<MeshFilter>()->sharedMesh->bounds().size()});
   }
   EXPECT_GE(styles.size(), 8u) << "coupé, saloon, hatchback, estate, pick-up, off-roader, sports car, supercar";
   for (size_t i = 0; i < sizes.size(); ++i)
@@ -210,14 +214,18 @@ TEST_F(CarAssets, EveryCarHasAShapeOfItsOwn) {
 TEST_F(CarAssets, CarMeshesFaceOutwards) {
   std::vector<std::shared_ptr<Mesh>> meshes;
   for (const CarCatalogueEntry& car : CarCatalogue()) {
-    for (std::string path : {game::CarPrefabPath(car.carID), game::CarSpoilersFolder(car.carID), game::CarHoodsFolder(car.carID)}) {
-      std::vector<GameObject*> roots = path.back() == '/' ? res().LoadAll(path) : std::vector<GameObject*>{res().Load(path)};
+    for (std::string path :
+         {game::CarPrefabPath(car.carID), game::CarSpoilersFolder(car.carID), game::CarHoodsFolder(car.carID)}) {
+      std::vector<GameObject*> roots =
+          path.back() == '/' ? res().LoadAll(path) : std::vector<GameObject*>{res().Load(path)};
       for (GameObject* root : roots)
         for (MeshFilter* f : root->GetComponentsInChildren<MeshFilter>(true)) meshes.push_back(f->sharedMesh);
     }
   }
-  for (GameObject* wheel : res().LoadAll("Wheels/Rims/")) meshes.push_back(wheel->GetComponent<MeshFilter>()->sharedMesh);
-  for (GameObject* tyre : res().LoadAll(game::TireFolder("Standard"))) meshes.push_back(tyre->GetComponent<MeshFilter>()->sharedMesh);
+  for (GameObject* wheel : res().LoadAll("Wheels/Rims/"))
+    meshes.push_back(wheel->GetComponent<MeshFilter>()->sharedMesh);
+  for (GameObject* tyre : res().LoadAll(game::TireFolder("Standard")))
+    meshes.push_back(tyre->GetComponent<MeshFilter>()->sharedMesh);
   ASSERT_GT(meshes.size(), 50u);
   for (const auto& mesh : meshes) {
     const auto& v = mesh->vertices();
@@ -233,8 +241,9 @@ TEST_F(CarAssets, CarMeshesFaceOutwards) {
       Vec3 normal = n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]];
       if (Dot(face, normal) < 0 && wrong++ == 0) firstWrong = (a + b + c) / 3;
     }
-    EXPECT_EQ(wrong, 0) << mesh->name() << ": " << wrong << " of " << idx.size() / 3 << " triangles face inwards, one at ("
-                        << firstWrong.x << ", " << firstWrong.y << ", " << firstWrong.z << ")";
+    EXPECT_EQ(wrong, 0) << mesh->name() << ": " << wrong << " of " << idx.size() / 3
+                        << " triangles face inwards, one at (" << firstWrong.x << ", " << firstWrong.y << ", "
+                        << firstWrong.z << ")";
     for (Vec3 p : v) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << mesh->name();
   }
 }

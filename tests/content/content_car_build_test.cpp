@@ -47,10 +47,12 @@ class CarBuild : public cw::testing::CarContentFixture {
   // A scene that only shows the current car's display model.
   void BuildForDisplay(std::string_view id) {
     OwnCar(id);
-    LoadScene([](Scene& s) {
-      GameObject* at = s.CreateObject("CarPosition");
-      s.CreateObject("Performance")->AddComponent<game::PerformanceManager>()->carPosition = at;
-    }, "Showroom");
+    LoadScene(
+        [](Scene& s) {
+          GameObject* at = s.CreateObject("CarPosition");
+          s.CreateObject("Performance")->AddComponent<game::PerformanceManager>()->carPosition = at;
+        },
+        "Showroom");
   }
 };
 
@@ -116,9 +118,13 @@ TEST_F(CarBuild, EveryCarIsBuiltForPlayWithAllItsParts) {
     // What hangs on the parts anchor when the build mounts it sits on the car-parts layer; the
     // lens pivots come after.
     EXPECT_EQ(M::cinematicCameraPositionsParent->layer(), CarAssembly::kCarPartsLayer);
-    for (auto& child : M::currentPartsPosition->children())
-      if (&child->transform() != M::carKeeper->headLensPivot.Get() && &child->transform() != M::carKeeper->rearLensPivot.Get())
+    for (auto& child : M::currentPartsPosition->children()) {
+      bool pivot = &child->transform() == M::carKeeper->headLensPivot.Get() ||
+                   &child->transform() == M::carKeeper->rearLensPivot.Get();
+      if (!pivot) {
         EXPECT_EQ(child->layer(), CarAssembly::kCarPartsLayer) << child->name();
+      }
+    }
     EXPECT_TRUE(M::carInstantiated);
     // The stored stance.
     EXPECT_FLOAT_EQ(controller->wheels[0].camber, car.stockCamber);
@@ -193,11 +199,13 @@ struct RideHeightCase {
 };
 
 TEST_F(CarBuild, TheStoredRideHeightIsKeptWithinItsRange) {
-  for (const RideHeightCase& c : {RideHeightCase{0.03f, 0.06f}, RideHeightCase{0.9f, 0.5f}, RideHeightCase{0.2f, 0.2f}}) {
+  for (const RideHeightCase& c :
+       {RideHeightCase{0.03f, 0.06f}, RideHeightCase{0.9f, 0.5f}, RideHeightCase{0.2f, 0.2f}}) {
     OwnCar("030");
     store.SetFloat("030CurrentSuspensionHeightValue", c.stored);
     engine->LoadSceneNow(kArenaScene);
-    for (const VehicleWheel& w : Controller()->wheels) EXPECT_FLOAT_EQ(w.collider->suspensionDistance, c.built) << c.stored;
+    for (const VehicleWheel& w : Controller()->wheels)
+      EXPECT_FLOAT_EQ(w.collider->suspensionDistance, c.built) << c.stored;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
@@ -100,8 +101,10 @@ TEST_F(MarketContent, CalendarTilesAndPopupWork) {
   clock.SetLocal({2027, 6, 1, 12, 0, 0});
   LoadScene(
       [&](Scene& s) {
-        menu = s.CreateObject("Menu");
-        reward = BuildDailyReward(s, {menu, nullptr});
+        GameObject* canvas = s.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        menu = canvas->CreateChild("Menu");
+        reward = AddDailyReward(s, *canvas, {menu, nullptr});
       },
       "MainGarage");
   ASSERT_EQ(reward->days.size(), 30u);
@@ -127,7 +130,7 @@ TEST_F(MarketContent, PreviewSceneOpensTheMarketFromItsButton) {
   engine->LoadSceneNow("MarketPreview");
   Frames(2);
   GameObject& canvas = *engine->Find("PreviewCanvas");
-  EXPECT_EQ(Click(*engine->Find("DailyReward"), "DailyLoginRewardPopup/Window/OkayButton"), std::nullopt);
+  EXPECT_EQ(Click(*engine->Find("PreviewCanvas/DailyReward"), "DailyLoginRewardPopup/Window/OkayButton"), std::nullopt);
   EXPECT_EQ(Click(canvas, "MainMenu/TopBar/MarketButton"), std::nullopt);
   GameObject* market = game::TheManager::marketParent.Get();
   ASSERT_NE(market, nullptr);

@@ -1,5 +1,6 @@
 #include "content/cars/arena_scene.h"
 
+#include "content/cars/first_run_car_setup.h"
 #include "content/cars/stored_part_paint.h"
 #include "content/test_track/track_pieces.h"
 #include "game/car/arena_manager.h"
@@ -21,8 +22,8 @@ void BuildArena(Scene& scene) {
   AddTrackPiece(scene, "Ground", BuildGroundMesh(1000, 50), Surface("ArenaGround", {0.32f, 0.36f, 0.3f, 1}), {});
   AddTrackPiece(scene, "Ramp", BuildWedge({6, 1.4f, 9}, "ArenaRamp"), Surface("ArenaRamp", {0.55f, 0.5f, 0.45f, 1}),
                 {0, 0.7f, 120});
-  AddTrackPiece(scene, "BankedTurn", BuildBankedTurnMesh(40, 12, 14, 48), Surface("ArenaAsphalt", {0.18f, 0.18f, 0.2f, 1}),
-                {-150, 0.02f, 0});  // clear of the start straight
+  AddTrackPiece(scene, "BankedTurn", BuildBankedTurnMesh(40, 12, 14, 48),
+                Surface("ArenaAsphalt", {0.18f, 0.18f, 0.2f, 1}), {-150, 0.02f, 0});  // clear of the start straight
 
   GameObject* sun = scene.CreateObject("Sun");
   sun->transform().SetRotation(Quat::Euler(50, -30, 0));
@@ -30,6 +31,7 @@ void BuildArena(Scene& scene) {
   light->type = LightType::Directional;
   light->shadows = LightShadows::Soft;
 
+  scene.CreateObject("FirstRun")->AddComponent<FirstRunCarSetup>();
   scene.CreateObject("PartPaint")->AddComponent<StoredPartPaint>();
   // The car is built at its start line when the manager is created.
   GameObject* start = scene.CreateObject("CarPosition");

@@ -23,8 +23,8 @@ constexpr int kSpoilerPrices[kBodyPartVariants] = {0, 3500, 8000};
 constexpr int kHoodPrices[kBodyPartVariants] = {2500, 4000, 6500};
 enum PartSubMesh : int { kPartPaint, kPartTrim, kPartSubMeshCount };
 
-std::unique_ptr<GameObject> PartObject(Resources& r, std::string name, std::string partNo, int price, std::string marker,
-                                       std::shared_ptr<Mesh> mesh, std::string_view paintPath) {
+std::unique_ptr<GameObject> PartObject(Resources& r, std::string name, std::string partNo, int price,
+                                       std::string marker, std::shared_ptr<Mesh> mesh, std::string_view paintPath) {
   auto root = std::make_unique<GameObject>(std::move(name));
   auto* part = root->AddComponent<game::PartProperties>();
   part->partNo = std::move(partNo);
@@ -32,7 +32,7 @@ std::unique_ptr<GameObject> PartObject(Resources& r, std::string name, std::stri
   part->name = std::move(marker);
   root->AddComponent<MeshFilter>(std::move(mesh));
   root->AddComponent<MeshRenderer>()->sharedMaterials = {r.LoadAsset<Material>(paintPath),
-                                                          r.LoadAsset<Material>("CarMaterials/carbon")};
+                                                         r.LoadAsset<Material>("CarMaterials/carbon")};
   return root;
 }
 
@@ -79,7 +79,8 @@ std::unique_ptr<GameObject> BuildSpoiler(Resources& r, const CarCatalogueEntry& 
     } else {
       const float top = y + 0.12f;
       out.AddBox(kPartPaint, {rw * 1.05f, 0.03f, 0.3f}, {0, top, z - 0.08f}, Quat::Euler(-6, 0, 0));
-      for (float side : {-1.0f, 1.0f}) out.AddBox(kPartTrim, {0.04f, 0.13f, 0.08f}, {side * rw * 0.35f, y + 0.055f, z - 0.05f});
+      for (float side : {-1.0f, 1.0f})
+        out.AddBox(kPartTrim, {0.04f, 0.13f, 0.08f}, {side * rw * 0.35f, y + 0.055f, z - 0.05f});
     }
   }
   std::string id(car.carID), no = BodyPartNo(variant);
@@ -105,7 +106,9 @@ std::unique_ptr<GameObject> BuildHood(Resources& r, const CarCatalogueEntry& car
   panel.halfWidthBottom = panel.halfWidthTop = d.width * 0.39f;
   panel.bevel = 0.003f;
   panel.sideSubMesh = variant == 2 ? kPartTrim : kPartPaint;
-  panel.classify = [variant](Vec2, Vec2) { return variant == 2 ? static_cast<int>(kPartTrim) : static_cast<int>(kPartPaint); };
+  panel.classify = [variant](Vec2, Vec2) {
+    return variant == 2 ? static_cast<int>(kPartTrim) : static_cast<int>(kPartPaint);
+  };
   AddProfileSolid(out, panel);
   const float zm = (z0 + z1) * 0.5f;
   if (variant == 0) {
@@ -121,8 +124,8 @@ std::unique_ptr<GameObject> BuildHood(Resources& r, const CarCatalogueEntry& car
     out.AddBox(kPartTrim, {0.4f, 0.06f, 0.02f}, {0, y + 0.05f, zm + 0.28f});
   }
   std::string id(car.carID), no = BodyPartNo(variant);
-  return PartObject(r, id + "_Hood_" + no, no, kHoodPrices[variant], "Hood_" + id + "_" + no, out.Finish(id + "_Hood_" + no),
-                    game::car_materials::kHood);
+  return PartObject(r, id + "_Hood_" + no, no, kHoodPrices[variant], "Hood_" + id + "_" + no,
+                    out.Finish(id + "_Hood_" + no), game::car_materials::kHood);
 }
 
 }  // namespace cw::content

@@ -20,7 +20,9 @@ std::string SpoilerPath(std::string_view carId, int variant);
 std::string HoodPath(std::string_view carId, int variant);
 std::string BodyPartNo(int variant);
 
-std::unique_ptr<GameObject> BuildSpoiler(Resources& resources, const CarCatalogueEntry& car, int catalogueIndex, int variant);
-std::unique_ptr<GameObject> BuildHood(Resources& resources, const CarCatalogueEntry& car, int catalogueIndex, int variant);
+std::unique_ptr<GameObject> BuildSpoiler(Resources& resources, const CarCatalogueEntry& car, int catalogueIndex,
+                                         int variant);
+std::unique_ptr<GameObject> BuildHood(Resources& resources, const CarCatalogueEntry& car, int catalogueIndex,
+                                      int variant);
 
 }  // namespace cw::content

@@ -134,8 +134,8 @@ void AddWindowFrames(MeshAssembler& out, const CarDesign& d, const Stations& s, 
     AddBeam(out, kBodyPaint, onSide(side, s.zCowl, footY), onSide(side, s.zRF, H - 0.02f), 0.07f, 0.03f, n);
     AddBeam(out, kBodyPaint, onSide(side, s.zRF, H - 0.03f), onSide(side, s.zRR, H - 0.03f), 0.07f, 0.03f, n);
     AddBeam(out, kBodyPaint, onSide(side, s.zRR, H - 0.02f), onSide(side, s.zCR, g.belt), 0.09f, 0.03f, n);
-    AddBeam(out, kBodyChrome, onSide(side, s.zCowl - 0.02f, g.belt + 0.015f), onSide(side, s.zCR, g.belt + 0.015f), 0.03f,
-            0.02f, n);
+    AddBeam(out, kBodyChrome, onSide(side, s.zCowl - 0.02f, g.belt + 0.015f), onSide(side, s.zCR, g.belt + 0.015f),
+            0.03f, 0.02f, n);
     // B pillar: behind the front door; two-door cars have long doors.
     float share = d.doors == 2 ? 0.78f : 0.5f;
     float zB = s.zRF + (s.zRR - s.zRF) * share;
@@ -167,7 +167,7 @@ void AddDoorLines(MeshAssembler& out, float x, float zFront, float zRear, float 
 void AddSpareWheel(MeshAssembler& out, Vec3 centre, float radius) {
   MeshAssembler wheel;
   std::vector<LathePoint> tyre{{-0.11f, radius * 0.62f}, {-0.12f, radius * 0.8f}, {-0.1f, radius},
-                               {0.1f, radius},          {0.12f, radius * 0.8f}, {0.11f, radius * 0.62f}};
+                               {0.1f, radius},           {0.12f, radius * 0.8f},  {0.11f, radius * 0.62f}};
   AddLathe(wheel, 0, tyre, 24);
   AddLathe(wheel, 1, {{-0.1f, 0}, {-0.1f, radius * 0.63f}}, 20);
   auto mesh = wheel.Finish("Spare");
@@ -188,17 +188,18 @@ void AddLamps(MeshAssembler& out, const CarDesign& d, const Stations& s, CarBody
   float headY = d.noseHeight - (slim ? 0.05f : 0.08f);
   float tailY = d.tailHeight - 0.1f;
   for (float side : {-1.0f, 1.0f}) {
-    float hx = side * (W2 - 0.06f - lampW * 0.5f);
-    out.AddBox(kBodyHeadLamp, {lampW, lampH, 0.1f}, {hx, headY, s.zf - 0.035f});
+    // Inside the nose's rounded corners.
+    float hx = side * (W2 - 0.1f - lampW * 0.5f);
+    out.AddBox(kBodyHeadLamp, {lampW, lampH, 0.1f}, {hx, headY, s.zf - 0.04f});
     g.headLights.push_back({hx, headY, s.zf + 0.03f});
-    out.AddBox(kBodyIndicator, {0.08f, lampH * 0.7f, 0.08f}, {side * (W2 - 0.035f), headY, s.zf - 0.06f});
-    g.indicators.push_back({side * (W2 - 0.03f), headY, s.zf});
+    out.AddBox(kBodyIndicator, {0.06f, lampH * 0.7f, 0.08f}, {side * (W2 - 0.07f), headY, s.zf - 0.03f});
+    g.indicators.push_back({side * (W2 - 0.07f), headY, s.zf});
 
-    float tx = side * (W2 - 0.05f - 0.17f);
+    float tx = side * (W2 - 0.08f - 0.17f);
     out.AddBox(kBodyTailLamp, {0.34f, 0.1f, 0.1f}, {tx, tailY, s.zr + 0.035f});
     g.brakeLights.push_back({tx, tailY, s.zr - 0.03f});
     g.backLights.push_back({tx, tailY, s.zr - 0.02f});
-    float rx = side * (W2 - 0.05f - 0.34f - 0.06f);
+    float rx = side * (W2 - 0.08f - 0.34f - 0.06f);
     out.AddBox(kBodyReverseLamp, {0.11f, 0.07f, 0.1f}, {rx, tailY, s.zr + 0.035f});
     g.reverseLights.push_back({rx, tailY, s.zr - 0.03f});
     out.AddBox(kBodyIndicator, {0.1f, 0.05f, 0.1f}, {tx, tailY - 0.085f, s.zr + 0.035f});
@@ -211,7 +212,8 @@ void AddFrontAndRear(MeshAssembler& out, const CarDesign& d, const Stations& s) 
   float grilleY = d.noseHeight - (d.style == BodyStyle::Supercar ? 0.2f : 0.17f);
   out.AddBox(kBodyTrim, {W * 0.42f, 0.13f, 0.04f}, {0, grilleY, s.zf});
   for (int i = 0; i < 3; ++i)
-    out.AddBox(kBodyChrome, {W * 0.4f, 0.012f, 0.045f}, {0, grilleY - 0.04f + 0.04f * static_cast<float>(i), s.zf + 0.002f});
+    out.AddBox(kBodyChrome, {W * 0.4f, 0.012f, 0.045f},
+               {0, grilleY - 0.04f + 0.04f * static_cast<float>(i), s.zf + 0.002f});
   out.AddBox(kBodyTrim, {W * 0.9f, 0.045f, 0.22f}, {0, s.ys + 0.03f, s.zf - 0.11f});
   out.AddBox(kBodyTrim, {W * 0.8f, 0.06f, 0.22f}, {0, s.ys + 0.04f, s.zr + 0.11f});
   out.AddBox(kBodyPlate, {0.5f, 0.11f, 0.02f}, {0, s.ys + 0.31f, s.zf + 0.003f});
@@ -255,8 +257,8 @@ void AddSides(MeshAssembler& out, const CarDesign& d, const Stations& s, CarBody
         std::vector<Vec2> arc;
         AppendArc(arc, {zA, s.R}, s.ra + 0.03f, 165, 15, 8);
         for (size_t i = 0; i + 1 < arc.size(); ++i)
-          AddBeam(out, kBodyTrim, {side * (W2 + 0.015f), arc[i].y, arc[i].x}, {side * (W2 + 0.015f), arc[i + 1].y, arc[i + 1].x},
-                  0.09f, 0.04f, {side, 0, 0});
+          AddBeam(out, kBodyTrim, {side * (W2 + 0.015f), arc[i].y, arc[i].x},
+                  {side * (W2 + 0.015f), arc[i + 1].y, arc[i + 1].x}, 0.09f, 0.04f, {side, 0, 0});
       }
   }
   // The driver's door opens on its own.
@@ -286,20 +288,22 @@ void AddStyleExtras(MeshAssembler& out, const CarDesign& d, const Stations& s, C
   }
   if (d.bullBar) {
     float z = s.zf + 0.08f, top = d.noseHeight + 0.05f, bottom = s.ys + 0.15f;
-    for (float x : {-0.38f, 0.38f}) AddBeam(out, kBodyChrome, {x, bottom, z}, {x, top, z}, 0.05f, 0.05f, Vec3::Forward());
+    for (float x : {-0.38f, 0.38f})
+      AddBeam(out, kBodyChrome, {x, bottom, z}, {x, top, z}, 0.05f, 0.05f, Vec3::Forward());
     AddBeam(out, kBodyChrome, {-0.45f, top, z}, {0.45f, top, z}, 0.05f, 0.05f, Vec3::Forward());
     AddBeam(out, kBodyChrome, {-0.55f, bottom + 0.12f, z}, {0.55f, bottom + 0.12f, z}, 0.05f, 0.05f, Vec3::Forward());
   }
   if (d.spareWheel) AddSpareWheel(out, {0, (s.ys + d.tailHeight) * 0.5f + 0.12f, s.zr - 0.12f}, s.R * 0.95f);
   if (d.bed) {
     float zFront = s.zCR - 0.03f, zBack = s.zr + 0.06f;
-    out.AddBox(kBodyTrim, {d.width - 0.14f, 0.02f, zFront - zBack}, {0, d.beltHeight + 0.005f, (zFront + zBack) * 0.5f});
+    out.AddBox(kBodyTrim, {d.width - 0.14f, 0.02f, zFront - zBack},
+               {0, d.beltHeight + 0.005f, (zFront + zBack) * 0.5f});
     for (float side : {-1.0f, 1.0f}) {
       AddBeam(out, kBodyChrome, {side * (W2 - 0.12f), d.beltHeight, zFront - 0.08f},
               {side * (W2 - 0.16f), H + 0.02f, zFront - 0.12f}, 0.05f, 0.05f, Vec3::Forward());
     }
-    AddBeam(out, kBodyChrome, {-(W2 - 0.16f), H + 0.02f, zFront - 0.12f}, {W2 - 0.16f, H + 0.02f, zFront - 0.12f}, 0.05f, 0.05f,
-            Vec3::Up());
+    AddBeam(out, kBodyChrome, {-(W2 - 0.16f), H + 0.02f, zFront - 0.12f}, {W2 - 0.16f, H + 0.02f, zFront - 0.12f},
+            0.05f, 0.05f, Vec3::Up());
   }
   if (d.hoodBulge) {
     float z0 = s.zf - 0.45f, z1 = s.zCowl + 0.1f, zm = (z0 + z1) * 0.5f;
@@ -311,7 +315,8 @@ void AddStyleExtras(MeshAssembler& out, const CarDesign& d, const Stations& s, C
     for (int i = 0; i < 5; ++i) {
       float z = s.zCR - 0.1f - 0.09f * static_cast<float>(i);
       if (z < s.zr + 0.25f) break;
-      AddBeam(out, kBodyTrim, {-0.45f, d.deckHeight + 0.006f, z}, {0.45f, d.deckHeight + 0.006f, z}, 0.03f, 0.012f, Vec3::Up());
+      AddBeam(out, kBodyTrim, {-0.45f, d.deckHeight + 0.006f, z}, {0.45f, d.deckHeight + 0.006f, z}, 0.03f, 0.012f,
+              Vec3::Up());
     }
   }
   if (d.style == BodyStyle::SportsCar) {
@@ -351,9 +356,9 @@ void BuildInterior(const CarDesign& d, const Stations& s, CarBodyGeometry& g) {
     seats.AddBox(kInteriorSeat, {0.46f, 0.58f, 0.1f}, base + Vec3{0, 0.3f, -0.26f}, Quat::Euler(-12, 0, 0));
     seats.AddBox(kInteriorSeat, {0.24f, 0.14f, 0.08f}, base + Vec3{0, 0.65f, -0.32f});
   }
-  if (d.doors == 4 && !d.bed)
-    seats.AddBox(kInteriorSeat, {d.width * 0.72f, 0.12f, 0.45f}, {0, seatY, seatZ - 0.85f});
-  seats.AddBox(kInteriorTrim, {d.width * 0.86f, 0.04f, std::max(0.6f, s.zCowl - s.zCR)}, {0, s.ys + 0.1f, (s.zCowl + s.zCR) * 0.5f});
+  if (d.doors == 4 && !d.bed) seats.AddBox(kInteriorSeat, {d.width * 0.72f, 0.12f, 0.45f}, {0, seatY, seatZ - 0.85f});
+  seats.AddBox(kInteriorTrim, {d.width * 0.86f, 0.04f, std::max(0.6f, s.zCowl - s.zCR)},
+               {0, s.ys + 0.1f, (s.zCowl + s.zCR) * 0.5f});
   g.seats = seats.Finish("Seats");
 
   MeshAssembler dash(kInteriorSubMeshCount);

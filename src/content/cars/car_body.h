@@ -30,21 +30,21 @@ enum InteriorSubMesh : int { kInteriorTrim, kInteriorSeat, kInteriorChrome, kInt
 // Everything of a car's shape the model needs: meshes in the car's space (origin on the ground,
 // midway between the axles, +z forward) and the places lights, cameras and people go.
 struct CarBodyGeometry {
-  std::shared_ptr<Mesh> body;      // BodySubMesh materials
-  std::shared_ptr<Mesh> door;      // the driver's door, in its hinge's space (BodySubMesh)
-  Vec3 doorHinge;                  // front edge of the driver's door
-  std::shared_ptr<Mesh> seats;     // InteriorSubMesh
+  std::shared_ptr<Mesh> body;   // BodySubMesh materials
+  std::shared_ptr<Mesh> door;   // the driver's door, in its hinge's space (BodySubMesh)
+  Vec3 doorHinge;               // front edge of the driver's door
+  std::shared_ptr<Mesh> seats;  // InteriorSubMesh
   std::shared_ptr<Mesh> dashboard;
-  std::shared_ptr<Mesh> tag;        // a dealer's tag hanging from the mirror
-  std::shared_ptr<Mesh> driver;     // a figure at the wheel
-  std::shared_ptr<Mesh> simpleBody; // the display parts' body: no interior, fewer pieces
+  std::shared_ptr<Mesh> tag;         // a dealer's tag hanging from the mirror
+  std::shared_ptr<Mesh> driver;      // a figure at the wheel
+  std::shared_ptr<Mesh> simpleBody;  // the display parts' body: no interior, fewer pieces
 
   std::vector<Vec3> headLights, brakeLights, reverseLights, indicators, backLights;
-  Vec3 seat;          // driver's seat
-  Vec3 driverHead;    // interior camera
+  Vec3 seat;        // driver's seat
+  Vec3 driverHead;  // interior camera
   Vec3 hoodCamera;
-  Vec3 exitPoint;     // beside the driver's door
-  Vec3 chaseTarget;   // the chase camera's child "c"
+  Vec3 exitPoint;                     // beside the driver's door
+  Vec3 chaseTarget;                   // the chase camera's child "c"
   float hoodHeightAt(float z) const;  // top of the hood
   // Boxes for the collider, in car space: lower body and cabin.
   Vec3 lowerCentre, lowerSize, cabinCentre, cabinSize;

@@ -14,8 +14,8 @@
 #include "content/cars/vinyl_textures.h"
 #include "content/cars/wheel_templates.h"
 #include "content/catalogue/car_catalogue.h"
-#include "game/car/car_asset_paths.h"
 #include "game/car/car_assembly.h"
+#include "game/car/car_asset_paths.h"
 #include "platform/core/engine.h"
 #include "platform/render/layer_mask.h"
 
@@ -37,7 +37,8 @@ void RegisterCarContent(Engine& engine) {
     RegisterCarOwnMaterials(r, car);
     RegisterCamouflageVinyls(r, car);
     r.RegisterTemplate(game::CarPrefabPath(id), [&r, entry, index] { return BuildCarModel(r, *entry, index); });
-    r.RegisterTemplate(game::CarPartsSimplePath(id), [&r, entry, index] { return BuildCarPartsSimple(r, *entry, index); });
+    r.RegisterTemplate(game::CarPartsSimplePath(id),
+                       [&r, entry, index] { return BuildCarPartsSimple(r, *entry, index); });
     r.RegisterTemplate(game::CarShadowPath(id), [&r, entry, index] { return BuildCarShadow(r, *entry, index); });
     for (int v = 0; v < kBodyPartVariants; ++v) {
       r.RegisterTemplate(SpoilerPath(id, v), [&r, entry, index, v] { return BuildSpoiler(r, *entry, index, v); });

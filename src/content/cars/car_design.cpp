@@ -6,15 +6,24 @@ namespace cw::content {
 
 std::string_view BodyStyleName(BodyStyle style) {
   switch (style) {
-    case BodyStyle::Hatchback: return "hatchback";
-    case BodyStyle::Saloon: return "saloon";
-    case BodyStyle::Coupe: return "coupe";
-    case BodyStyle::Estate: return "estate";
-    case BodyStyle::Pickup: return "pickup";
-    case BodyStyle::OffRoader: return "offroader";
-    case BodyStyle::SportsCar: return "sportscar";
-    case BodyStyle::Supercar: return "supercar";
-    case BodyStyle::Muscle: return "muscle";
+    case BodyStyle::Hatchback:
+      return "hatchback";
+    case BodyStyle::Saloon:
+      return "saloon";
+    case BodyStyle::Coupe:
+      return "coupe";
+    case BodyStyle::Estate:
+      return "estate";
+    case BodyStyle::Pickup:
+      return "pickup";
+    case BodyStyle::OffRoader:
+      return "offroader";
+    case BodyStyle::SportsCar:
+      return "sportscar";
+    case BodyStyle::Supercar:
+      return "supercar";
+    case BodyStyle::Muscle:
+      return "muscle";
   }
   return "car";
 }

@@ -14,22 +14,22 @@ std::string_view BodyStyleName(BodyStyle style);
 struct CarDesign {
   BodyStyle style = BodyStyle::Saloon;
   float length = 4.6f;
-  float width = 1.8f;            // body, without mirrors
-  float height = 1.45f;          // roof
+  float width = 1.8f;    // body, without mirrors
+  float height = 1.45f;  // roof
   float wheelbase = 2.75f;
   float frontOverhangShare = 0.55f;  // of both overhangs together, in front
-  float wheelRadius = 0.33f;     // tyre outside
+  float wheelRadius = 0.33f;         // tyre outside
   float tyreWidth = 0.225f;
-  float sillHeight = 0.18f;      // underside of the body
+  float sillHeight = 0.18f;  // underside of the body
   int doors = 4;
 
   float noseHeight = 0.7f;
-  float cowlHeight = 0.95f;      // hood at the windscreen's foot
-  float beltHeight = 0.98f;      // bottom of the side windows
-  float deckHeight = 0.98f;      // boot lid
+  float cowlHeight = 0.95f;  // hood at the windscreen's foot
+  float beltHeight = 0.98f;  // bottom of the side windows
+  float deckHeight = 0.98f;  // boot lid
   float tailHeight = 0.95f;
-  float cowl = 0.3f;             // windscreen foot
-  float roofFront = 0.45f;       // windscreen top
+  float cowl = 0.3f;        // windscreen foot
+  float roofFront = 0.45f;  // windscreen top
   float roofRear = 0.7f;
   float cabinRear = 0.8f;        // rear window foot
   float roofWidthShare = 0.78f;  // roof width over body width

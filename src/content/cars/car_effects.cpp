@@ -139,7 +139,8 @@ std::shared_ptr<AnimatorController> DoorAnimation() {
 void RegisterCarEffects(Resources& r) {
   r.RegisterTemplate(std::string(game::car_effects::kNosLightEffect), [&r] { return NosLightEffect(r); });
   r.RegisterTemplate(std::string(game::car_effects::kHeadLight), [] { return HeadLight(); });
-  r.RegisterTemplate(std::string(game::car_effects::kCinematicCameraPositions), [] { return CinematicCameraPositions(); });
+  r.RegisterTemplate(std::string(game::car_effects::kCinematicCameraPositions),
+                     [] { return CinematicCameraPositions(); });
   r.RegisterTemplate(std::string(game::car_effects::kOffroadSound), [&r] { return OffroadSound(r); });
   r.RegisterTemplate(std::string(game::CarAssembly::kChaseCameraPath), [] {
     auto rig = BuildChaseCameraRig();

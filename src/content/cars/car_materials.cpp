@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "content/catalogue/car_catalogue.h"
 #include "content/cars/vinyl_textures.h"
+#include "content/catalogue/car_catalogue.h"
 #include "game/car/car_asset_paths.h"
 #include "platform/resources/resources.h"
 
@@ -18,7 +18,8 @@ void Register(Resources& resources, std::string path, MaterialFactory make) {
   resources.RegisterAsset<Material>(std::move(path), std::move(make));
 }
 
-std::shared_ptr<Material> Lit(std::string name, Color color, float gloss, float metallic, std::string shader = "Car/Paint") {
+std::shared_ptr<Material> Lit(std::string name, Color color, float gloss, float metallic,
+                              std::string shader = "Car/Paint") {
   auto m = std::make_shared<Material>(std::move(name), std::move(shader));
   m->SetColor(color);
   m->SetFloat("_Glossiness", gloss);
@@ -63,10 +64,26 @@ void RegisterCarTextures(Resources& resources) {
     t->wrapMode = TextureWrap::Clamp;
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
-        float u = std::fabs((static_cast<float>(x) + 0.5f) / 32 - 1), v = std::fabs((static_cast<float>(y) + 0.5f) / 32 - 1);
+        float u = std::fabs((static_cast<float>(x) + 0.5f) / 32 - 1),
+              v = std::fabs((static_cast<float>(y) + 0.5f) / 32 - 1);
         float d = std::pow(std::pow(u, 4.0f) + std::pow(v, 4.0f), 0.25f);  // a rounded square
         float a = Clamp01((0.95f - d) / 0.3f);
         t->SetPixel(x, y, {0, 0, 0, a * 0.85f});
+      }
+    t->Apply();
+    return t;
+  });
+  resources.RegisterAsset<Texture>("Textures/CarShadowPlane", [] {
+    // The same blob for a multiplied quad: white leaves the floor as it is.
+    auto t = std::make_shared<Texture>("CarShadowPlane", 64, 64);
+    t->wrapMode = TextureWrap::Clamp;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        float u = std::fabs((static_cast<float>(x) + 0.5f) / 32 - 1),
+              v = std::fabs((static_cast<float>(y) + 0.5f) / 32 - 1);
+        float d = std::pow(std::pow(u, 4.0f) + std::pow(v, 4.0f), 0.25f);
+        float shade = 1 - Clamp01((0.9f - d) / 0.6f) * 0.6f;
+        t->SetPixel(x, y, {shade, shade, shade, 1});
       }
     t->Apply();
     return t;
@@ -80,7 +97,8 @@ void RegisterCarTextures(Resources& resources) {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         bool warp = ((x / 4 + y / 4) % 2) == 0;
-        float shade = warp ? 0.18f + 0.06f * static_cast<float>((x % 4)) / 4 : 0.1f + 0.06f * static_cast<float>((y % 4)) / 4;
+        float shade =
+            warp ? 0.18f + 0.06f * static_cast<float>((x % 4)) / 4 : 0.1f + 0.06f * static_cast<float>((y % 4)) / 4;
         t->SetPixel(x, y, {shade, shade, shade * 1.05f, 1});
       }
     t->Apply();
@@ -99,7 +117,9 @@ void RegisterCarMaterials(Resources& resources) {
   Register(resources, "CarMaterials/tire_side", [] { return Lit("tire_side", {0.07f, 0.07f, 0.075f, 1}, 0.25f, 0); });
   Register(resources, "CarMaterials/tire", [] { return Lit("tire", {0.045f, 0.045f, 0.05f, 1}, 0.12f, 0); });
   Register(resources, "CarMaterials/disk", [] { return Lit("disk", {0.55f, 0.55f, 0.56f, 1}, 0.6f, 0.9f); });
-  Register(resources, "CarMaterials/diskDiffuse", [] { return Lit("diskDiffuse", {0.2f, 0.2f, 0.21f, 1}, 0.3f, 0.3f); });
+  Register(resources, "CarMaterials/diskDiffuse", [] {
+    return Lit("diskDiffuse", {0.2f, 0.2f, 0.21f, 1}, 0.3f, 0.3f);
+  });
   Register(resources, "CarMaterials/WheelsLOD", [] { return Lit("WheelsLOD", {0.1f, 0.1f, 0.1f, 1}, 0.2f, 0); });
   Register(resources, "CarMaterials/carled", [&resources] {
     auto m = std::make_shared<Material>("carled", "Projector/Additive");
@@ -114,13 +134,22 @@ void RegisterCarMaterials(Resources& resources) {
     m->SetMainTexture(resources.LoadAsset<Texture>("Textures/CarShadow"));
     return m;
   });
+  Register(resources, "CarMaterials/shadowPlane", [&resources] {
+    auto m = std::make_shared<Material>("shadowPlane", "Unlit/Multiply");
+    m->SetColor({1, 1, 1, 1});
+    m->SetMainTexture(resources.LoadAsset<Texture>("Textures/CarShadowPlane"));
+    m->renderQueue = 2500;
+    return m;
+  });
   // The parts the paint screens colour; the garage puts each car's stored colours on them.
   Register(resources, "CarMaterials/hood", [] { return Lit("hood", {0.8f, 0.8f, 0.8f, 1}, 0.85f, 0.3f); });
   Register(resources, "CarMaterials/roof", [] { return Lit("roof", {0.8f, 0.8f, 0.8f, 1}, 0.85f, 0.3f); });
   Register(resources, "CarMaterials/spoiler", [] { return Lit("spoiler", {0.8f, 0.8f, 0.8f, 1}, 0.85f, 0.3f); });
   Register(resources, "CarMaterials/caliper", [] { return Lit("caliper", {0.8f, 0.1f, 0.1f, 1}, 0.7f, 0.2f); });
   Register(resources, "CarMaterials/window", [] { return Glass("window", {0.05f, 0.07f, 0.08f, 0.35f}); });
-  Register(resources, "CarMaterials/sideBackWindow", [] { return Glass("sideBackWindow", {0.05f, 0.07f, 0.08f, 0.45f}); });
+  Register(resources, "CarMaterials/sideBackWindow", [] {
+    return Glass("sideBackWindow", {0.05f, 0.07f, 0.08f, 0.45f});
+  });
 
   Register(resources, "CarMaterials/carbon", [&resources] {
     auto m = Lit("carbon", {0.35f, 0.35f, 0.37f, 1}, 0.9f, 0.2f);
@@ -133,7 +162,9 @@ void RegisterCarMaterials(Resources& resources) {
   Register(resources, "CarMaterials/headlamp", [] { return Lamp("headlamp", {0.95f, 0.95f, 0.9f, 1}, 0.6f); });
   Register(resources, "CarMaterials/indicator", [] { return Lamp("indicator", {1, 0.55f, 0.05f, 1}, 0.3f); });
   Register(resources, "CarMaterials/reverse", [] { return Lamp("reverse", {0.9f, 0.9f, 0.9f, 1}, 0.15f); });
-  Register(resources, "CarMaterials/plate", [] { return Lit("plate", {0.92f, 0.92f, 0.88f, 1}, 0.4f, 0, "Car/Plate"); });
+  Register(resources, "CarMaterials/plate", [] {
+    return Lit("plate", {0.92f, 0.92f, 0.88f, 1}, 0.4f, 0, "Car/Plate");
+  });
   Register(resources, "CarMaterials/seat", [] { return Lit("seat", {0.16f, 0.15f, 0.14f, 1}, 0.2f, 0); });
   Register(resources, "CarMaterials/skin", [] { return Lit("skin", {0.85f, 0.65f, 0.5f, 1}, 0.3f, 0); });
   Register(resources, "Misc/SkidMat", [] {

@@ -18,7 +18,7 @@ struct CarCatalogueEntry;
 //   "CarMaterials/rim", "tire_side", "disk", "diskDiffuse", "WheelsLOD", "carled" (the wheels and
 //   the underglow), "hood", "roof", "spoiler", "caliper", "window", "sideBackWindow" (the parts the
 //   paint screens colour), "tire", "trim", "carbon", "chrome", "headlamp", "indicator", "reverse", "plate",
-//   "seat", "skin", "shadow" (the rest of a car's look);
+//   "seat", "skin", "shadow", "shadowPlane" (the rest of a car's look);
 //   "BrakeLightMaterials/" + id and the body paint "CarPaint/" + id per car; "Misc/SkidMat".
 // Property names are the car shader's: "_Color", "_MainTex", "_OverlayColor", "_Glossiness",
 // "_ReflectionGlossiness", "_Metallic", "_Intensity", "_Alpha".

@@ -1,8 +1,8 @@
 #include "content/cars/car_model.h"
 
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "content/cars/car_audio.h"
 #include "content/cars/car_body.h"
@@ -12,9 +12,9 @@
 #include "content/cars/vinyl_textures.h"
 #include "content/cars/wheel_models.h"
 #include "content/catalogue/car_catalogue.h"
+#include "game/car/car_assembly.h"
 #include "game/car/car_asset_paths.h"
 #include "game/car/car_collision.h"
-#include "game/car/car_assembly.h"
 #include "game/car/car_keeper.h"
 #include "game/car/car_material_paths.h"
 #include "game/car/front_lens.h"
@@ -103,13 +103,17 @@ void AddFlare(GameObject& group, std::string name, Vec3 at, Color color, float b
 GameObject* FlareGroup(GameObject& parent, std::string name, const std::vector<Vec3>& at, Color color, float brightness,
                        const std::shared_ptr<Texture>& texture, bool front) {
   GameObject* g = parent.CreateChild(std::move(name));
-  for (size_t i = 0; i < at.size(); ++i) AddFlare(*g, g->name() + std::to_string(i), at[i], color, brightness, texture, front);
+  for (size_t i = 0; i < at.size(); ++i)
+    AddFlare(*g, g->name() + std::to_string(i), at[i], color, brightness, texture, front);
   return g;
 }
 
-std::shared_ptr<AnimatorController> DoorController(Resources& r) { return r.LoadAsset<AnimatorController>(kDoorAnimator); }
+std::shared_ptr<AnimatorController> DoorController(Resources& r) {
+  return r.LoadAsset<AnimatorController>(kDoorAnimator);
+}
 
-void AddSoundSource(GameObject& parent, std::string name, std::shared_ptr<AudioClip> clip, float volume, Ref<AudioSource>& slot) {
+void AddSoundSource(GameObject& parent, std::string name, std::shared_ptr<AudioClip> clip, float volume,
+                    Ref<AudioSource>& slot) {
   GameObject* o = parent.CreateChild(std::move(name));
   auto* source = o->AddComponent<AudioSource>();
   source->clip = std::move(clip);
@@ -208,8 +212,10 @@ std::unique_ptr<GameObject> BuildCarModel(Resources& r, const CarCatalogueEntry&
   GameObject* lights = root->CreateChild("LensFlares");
   auto* flares = root->AddComponent<game::LensFlaresArray>();
   flares->headlights = FlareGroup(*lights, "Headlights", g.headLights, {1, 0.97f, 0.9f, 1}, 1.0f, flareTexture, true);
-  flares->brakelights = FlareGroup(*lights, "Brakelights", g.brakeLights, {1, 0.1f, 0.05f, 1}, 0.8f, flareTexture, false);
-  flares->reverselights = FlareGroup(*lights, "Reverselights", g.reverseLights, {1, 1, 1, 1}, 0.6f, flareTexture, false);
+  flares->brakelights =
+      FlareGroup(*lights, "Brakelights", g.brakeLights, {1, 0.1f, 0.05f, 1}, 0.8f, flareTexture, false);
+  flares->reverselights =
+      FlareGroup(*lights, "Reverselights", g.reverseLights, {1, 1, 1, 1}, 0.6f, flareTexture, false);
   flares->indicators = FlareGroup(*lights, "Indicators", g.indicators, {1, 0.55f, 0.05f, 1}, 0.5f, flareTexture, false);
   flares->backlights = FlareGroup(*lights, "Backlights", g.backLights, {1, 0.15f, 0.1f, 1}, 0.35f, flareTexture, false);
 
@@ -264,7 +270,8 @@ std::unique_ptr<GameObject> BuildCarModel(Resources& r, const CarCatalogueEntry&
 
   // 11, 12 sounds.
   int cylinders = car.stockTorque >= 600 ? 8 : car.stockTorque >= 450 ? 6 : 4;
-  AddSoundSource(*root, "EngineSound", r.LoadAsset<AudioClip>(EngineSoundPath(cylinders)), 0.8f, controller->engineSound);
+  AddSoundSource(*root, "EngineSound", r.LoadAsset<AudioClip>(EngineSoundPath(cylinders)), 0.8f,
+                 controller->engineSound);
   AddSoundSource(*root, "SkidSound", r.LoadAsset<AudioClip>(kSkidSound), 0, controller->skidSound);
   root->AddComponent<CarAudio>();
   root->AddComponent<game::CarCollision>();
@@ -289,7 +296,8 @@ std::unique_ptr<GameObject> BuildCarPartsSimple(Resources& r, const CarCatalogue
   std::array<Vec3, 4> at{};
   for (size_t i = 0; i < 4; ++i) {
     bool left = i % 2 == 0, front = i < 2;
-    at[i] = {(left ? -1.0f : 1.0f) * design.TrackHalf(), design.wheelRadius, front ? design.FrontAxleZ() : design.RearAxleZ()};
+    at[i] = {(left ? -1.0f : 1.0f) * design.TrackHalf(), design.wheelRadius,
+             front ? design.FrontAxleZ() : design.RearAxleZ()};
     GameObject* anchor = anchors->CreateChild(std::string("Anchor") + kCorners[i]);
     anchor->transform().SetLocalPosition(at[i]);
     anchor->transform().SetLocalScale(design.WheelScale());
@@ -311,7 +319,7 @@ std::unique_ptr<GameObject> BuildCarShadow(Resources& r, const CarCatalogueEntry
   auto root = std::make_unique<GameObject>(std::string(car.carID) + "_Shadow");
   auto plane = BuildPlane({design.width * 1.3f, design.length * 1.15f}, 1, 1, std::string(car.carID) + "_ShadowPlane");
   float midZ = (design.FrontZ() + design.RearZ()) * 0.5f;
-  GameObject* o = AddMesh(*root, "ShadowPlane", plane, {Mat(r, "CarMaterials/shadow")}, {0, 0.01f, midZ});
+  GameObject* o = AddMesh(*root, "ShadowPlane", plane, {Mat(r, "CarMaterials/shadowPlane")}, {0, 0.01f, midZ});
   o->GetComponent<MeshRenderer>()->castShadows = false;
   return root;
 }

@@ -44,8 +44,10 @@ void AddLathe(MeshAssembler& out, int subMesh, const std::vector<LathePoint>& pr
       float t = (static_cast<float>(k) / static_cast<float>(segments)) * 2 * kPi + phase * kDeg2Rad;
       float c = std::cos(t), sn = std::sin(t);
       float u = static_cast<float>(k) / static_cast<float>(segments);
-      ringA.push_back(out.AddVertex(offset + Vec3{a.x, a.r * c, a.r * sn}, Vec3{na.x, na.y * c, na.y * sn}.Normalized(), {u, va}));
-      ringB.push_back(out.AddVertex(offset + Vec3{b.x, b.r * c, b.r * sn}, Vec3{nb.x, nb.y * c, nb.y * sn}.Normalized(), {u, vb}));
+      ringA.push_back(
+          out.AddVertex(offset + Vec3{a.x, a.r * c, a.r * sn}, Vec3{na.x, na.y * c, na.y * sn}.Normalized(), {u, va}));
+      ringB.push_back(
+          out.AddVertex(offset + Vec3{b.x, b.r * c, b.r * sn}, Vec3{nb.x, nb.y * c, nb.y * sn}.Normalized(), {u, vb}));
     }
     // Wind each facet to face along its normal.
     Vec3 p0{a.x, a.r, 0}, p1{b.x, b.r, 0};

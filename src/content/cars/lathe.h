@@ -16,7 +16,7 @@ struct LathePoint {
 // brake discs, exhaust tips. Walking the profile, its outside is where (−dr, dx) points, so a
 // profile walked towards +x at constant r faces away from the axis. Corners sharper than
 // `creaseDegrees` stay hard. `phase` turns the seam (degrees about x).
-void AddLathe(MeshAssembler& out, int subMesh, const std::vector<LathePoint>& profile, int segments,
-              Vec3 offset = {}, float creaseDegrees = 40, float phase = 0);
+void AddLathe(MeshAssembler& out, int subMesh, const std::vector<LathePoint>& profile, int segments, Vec3 offset = {},
+              float creaseDegrees = 40, float phase = 0);
 
 }  // namespace cw::content

@@ -99,7 +99,8 @@ void AddProfileSolid(MeshAssembler& out, const ProfileSolid& s) {
   for (float side : {-1.0f, 1.0f}) {
     Vec3 normal = Vec3{side, -dw, 0}.Normalized();
     std::vector<uint32_t> ids(n);
-    for (size_t i = 0; i < n; ++i) ids[i] = out.AddVertex(ToCar(side * s.HalfWidthAt(inset[i].y), inset[i]), normal, sideUv(inset[i]));
+    for (size_t i = 0; i < n; ++i)
+      ids[i] = out.AddVertex(ToCar(side * s.HalfWidthAt(inset[i].y), inset[i]), normal, sideUv(inset[i]));
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
       uint32_t a = ids[tris[t]], b = ids[tris[t + 1]], c = ids[tris[t + 2]];
       // The triangulation is clockwise in the z-y plane, which is clockwise seen from +x: the

@@ -18,8 +18,8 @@ struct ProfileSolid {
   float halfWidthTop = 0.9f;     // m at y = yTop
   float yBottom = 0;
   float yTop = 1;
-  float bevel = 0.04f;           // m
-  float creaseDegrees = 35;      // sharper corners of the profile stay hard
+  float bevel = 0.04f;       // m
+  float creaseDegrees = 35;  // sharper corners of the profile stay hard
   int sideSubMesh = 0;
   std::function<int(Vec2 mid, Vec2 normal)> classify;  // null: everything on sideSubMesh
 

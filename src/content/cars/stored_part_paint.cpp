@@ -12,9 +12,9 @@ namespace cw::content {
 
 namespace {
 
+using game::KeyKind;
 using game::ProfileStore;
 using game::StoredKey;
-using game::KeyKind;
 
 struct Paint {
   std::string_view material;
@@ -44,6 +44,15 @@ void StoredPartPaint::Awake() {
       {m::kWindow, k::CurrentWindowColor, nullptr, nullptr},
       {m::kSideBackWindow, k::CurrentWindowColor, nullptr, nullptr},
   };
+  // The body wears the stored vinyl, as the garage leaves its material.
+  std::string type = profile.GetForCar(car, k::CurrentVinylType), name = profile.GetForCar(car, k::CurrentVinylName);
+  if (record->mat && !name.empty()) {
+    std::string folder = type == "Plain" ? "Vinyls/Plain/" : type == "Colorful" ? "Vinyls/Colorful/" : "";
+    std::shared_ptr<Texture> vinyl = folder.empty() ? nullptr : engine().resources().LoadAsset<Texture>(folder + name);
+    for (const auto& own : record->texture)
+      if (!vinyl && own && own->name() == name) vinyl = own;
+    if (vinyl) record->mat->SetMainTexture(vinyl);
+  }
   for (const Paint& p : paints) {
     auto material = engine().resources().LoadAsset<Material>(p.material);
     if (!material) continue;

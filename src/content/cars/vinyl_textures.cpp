@@ -26,7 +26,9 @@ float Noise(float u, float v, int period, uint32_t seed) {
   float x = u * static_cast<float>(period), y = v * static_cast<float>(period);
   int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-  auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+  auto at = [&](int i, int j) {
+    return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+  };
   auto smooth = [](float t) { return t * t * (3 - 2 * t); };
   float sx = smooth(fx), sy = smooth(fy);
   float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
@@ -35,7 +37,8 @@ float Noise(float u, float v, int period, uint32_t seed) {
 }
 
 float Fractal(float u, float v, int period, uint32_t seed) {
-  return Noise(u, v, period, seed) * 0.6f + Noise(u, v, period * 2, seed + 7) * 0.3f + Noise(u, v, period * 4, seed + 13) * 0.1f;
+  return Noise(u, v, period, seed) * 0.6f + Noise(u, v, period * 2, seed + 7) * 0.3f +
+         Noise(u, v, period * 4, seed + 13) * 0.1f;
 }
 
 float Band(float x, float lo, float hi, float soft = 0.006f) {
@@ -77,13 +80,15 @@ Pattern PlainPattern(int index) {
         float s = std::fmod(u * 10 + v * 4, 1.0f);
         return White(Band(s, 0.0f, 0.35f, 0.02f) * Band(v, 0.15f, 0.7f, 0.02f));
       };
-    default: return [](float, float) { return kClear; };
+    default:
+      return [](float, float) { return kClear; };
   }
 }
 
 Color Hue(float h, float a = 1) {
   h = h - std::floor(h);
-  float r = Clamp01(std::fabs(h * 6 - 3) - 1), g = Clamp01(2 - std::fabs(h * 6 - 2)), b = Clamp01(2 - std::fabs(h * 6 - 4));
+  float r = Clamp01(std::fabs(h * 6 - 3) - 1), g = Clamp01(2 - std::fabs(h * 6 - 2)),
+        b = Clamp01(2 - std::fabs(h * 6 - 4));
   return {r, g, b, a};
 }
 
@@ -121,7 +126,8 @@ Pattern ColorfulPattern(int index) {
         float h = Hash(i, j, 11);
         return Hue(0.5f + h * 0.35f, h < Clamp01(1.1f - u * 1.3f) ? 1.0f : 0.0f);
       };
-    default: return [](float, float) { return kClear; };
+    default:
+      return [](float, float) { return kClear; };
   }
 }
 
@@ -138,7 +144,7 @@ Pattern CamouflagePattern(int index, uint32_t seed) {
       {{0.76f, 0.66f, 0.47f, 1}, {0.6f, 0.5f, 0.33f, 1}, {0.45f, 0.35f, 0.22f, 1}, {0.85f, 0.8f, 0.66f, 1}},  // desert
       {{0.45f, 0.46f, 0.48f, 1}, {0.25f, 0.26f, 0.28f, 1}, {0.7f, 0.71f, 0.72f, 1}, {0.1f, 0.1f, 0.11f, 1}},  // urban
       {{0.92f, 0.93f, 0.95f, 1}, {0.7f, 0.74f, 0.78f, 1}, {0.5f, 0.55f, 0.6f, 1}, {0.97f, 0.97f, 0.98f, 1}},  // arctic
-      {{0.15f, 0.18f, 0.35f, 1}, {0.3f, 0.35f, 0.6f, 1}, {0.08f, 0.08f, 0.15f, 1}, {0.5f, 0.55f, 0.8f, 1}},  // night
+      {{0.15f, 0.18f, 0.35f, 1}, {0.3f, 0.35f, 0.6f, 1}, {0.08f, 0.08f, 0.15f, 1}, {0.5f, 0.55f, 0.8f, 1}},   // night
   };
   const Color* palette = kPalettes[(index - 1) % 5];
   bool digital = index % 2 == 0;
@@ -156,9 +162,8 @@ Pattern CamouflagePattern(int index, uint32_t seed) {
 }
 
 void RegisterList(Resources& resources, std::string path, std::string name, Pattern pattern) {
-  resources.RegisterAsset<Texture>(std::move(path), [name = std::move(name), pattern = std::move(pattern)] {
-    return Paint(name, pattern);
-  });
+  resources.RegisterAsset<Texture>(
+      std::move(path), [name = std::move(name), pattern = std::move(pattern)] { return Paint(name, pattern); });
 }
 
 }  // namespace
@@ -179,7 +184,8 @@ void RegisterSharedVinyls(Resources& resources) {
 void RegisterCamouflageVinyls(Resources& resources, const CarCatalogueEntry& car) {
   uint32_t seed = SeedOf(car.carID);
   for (int i = 0; i < car.vinylCount; ++i) {
-    Pattern p = i == 0 ? Pattern([](float, float) { return kClear; }) : CamouflagePattern(i, seed + static_cast<uint32_t>(i));
+    Pattern p =
+        i == 0 ? Pattern([](float, float) { return kClear; }) : CamouflagePattern(i, seed + static_cast<uint32_t>(i));
     RegisterList(resources, CamouflageVinylPath(car.carID, i), VinylTextureName(car.carID, i), std::move(p));
   }
 }

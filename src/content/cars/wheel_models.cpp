@@ -29,7 +29,7 @@ struct RimStyle {
   bool dish = false;     // a solid face with round vents
   bool mesh = false;     // crossed lattice
   bool deepLip = false;
-  float twist = 0;       // degrees: turbine vanes
+  float twist = 0;  // degrees: turbine vanes
 };
 
 RimStyle StyleOf(std::string_view partNo) {
@@ -66,11 +66,11 @@ std::shared_ptr<Mesh> BuildTyreMesh(std::string_view tireSizeId, float rimScale)
   tread.push_back({w - 0.012f, R - 0.004f});
   AddLathe(out, kTyreTread, tread, 48, {}, 50);
   // Sidewalls bulge a little past the tread's width; the outer one first, walked inwards.
-  std::vector<LathePoint> outer{{-w + 0.004f, bore}, {-w - 0.004f, bore + (shoulder - bore) * 0.5f}, {-w, shoulder},
-                                {-w + 0.012f, R - 0.004f}};
+  std::vector<LathePoint> outer{
+      {-w + 0.004f, bore}, {-w - 0.004f, bore + (shoulder - bore) * 0.5f}, {-w, shoulder}, {-w + 0.012f, R - 0.004f}};
   AddLathe(out, kTyreSide, outer, 48);
-  std::vector<LathePoint> inner{{w - 0.012f, R - 0.004f}, {w, shoulder}, {w + 0.004f, bore + (shoulder - bore) * 0.5f},
-                                {w - 0.004f, bore}};
+  std::vector<LathePoint> inner{
+      {w - 0.012f, R - 0.004f}, {w, shoulder}, {w + 0.004f, bore + (shoulder - bore) * 0.5f}, {w - 0.004f, bore}};
   AddLathe(out, kTyreSide, inner, 48);
   // The bore, facing the rim.
   AddLathe(out, kTyreTread, {{w - 0.004f, bore}, {-w + 0.004f, bore}}, 48);
@@ -109,8 +109,9 @@ std::shared_ptr<Mesh> BuildRimMesh(std::string_view partNo) {
       } else {
         AddSpoke(out, a, spokeIn, spokeOut, style.width, 0.03f, kFaceX, style.twist);
       }
-      if (style.mesh) AddSpoke(out, a + 180.0f / static_cast<float>(style.spokes), spokeIn + 0.04f, spokeOut, style.width,
-                               0.02f, kFaceX + 0.01f, 30);
+      if (style.mesh)
+        AddSpoke(out, a + 180.0f / static_cast<float>(style.spokes), spokeIn + 0.04f, spokeOut, style.width, 0.02f,
+                 kFaceX + 0.01f, 30);
     }
   }
   // Brake disc behind the face, and its hat.

@@ -5,8 +5,8 @@
 #include "content/cars/car_model_paths.h"
 #include "content/cars/wheel_models.h"
 #include "content/catalogue/car_catalogue.h"
-#include "game/car/car_asset_paths.h"
 #include "game/car/car_assembly.h"
+#include "game/car/car_asset_paths.h"
 #include "game/car/car_material_paths.h"
 #include "game/car/part_properties.h"
 #include "platform/render/mesh_filter.h"
@@ -17,8 +17,9 @@ namespace cw::content {
 
 namespace {
 
-std::unique_ptr<GameObject> WheelPart(std::string name, std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials,
-                                      std::string partNo, int price, std::string marker) {
+std::unique_ptr<GameObject> WheelPart(std::string name, std::shared_ptr<Mesh> mesh,
+                                      std::vector<std::shared_ptr<Material>> materials, std::string partNo, int price,
+                                      std::string marker) {
   auto root = std::make_unique<GameObject>(std::move(name));
   auto* part = root->AddComponent<game::PartProperties>();
   part->partNo = std::move(partNo);

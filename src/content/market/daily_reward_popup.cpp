@@ -9,11 +9,12 @@
 #include "game/meta/daily_reward.h"
 #include "game/meta/daily_reward_table.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 namespace cw::content {
 
@@ -21,7 +22,6 @@ namespace {
 
 namespace style = market_style;
 
-constexpr int kSortOrder = 10;
 constexpr int kColumns = 6;
 constexpr Vec2 kTile{180, 128};
 constexpr float kGap = 14;
@@ -30,7 +30,8 @@ constexpr Color kCarTile{0.33f, 0.26f, 0.10f, 1};
 
 std::string Upper(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return out;
 }
 
@@ -50,8 +51,8 @@ GameObject* AddTile(Resources& r, GameObject& grid, int day, Vec2 at) {
     AddIcon(r, tile, "RewardIcon", MarketIcon::Car, {0, 2}, {96, 96}, style::kGold);
     AddText(tile, "Reward", CarDayCaption(reward.carIndex), {0, -44}, {170, 30}, 20, true, style::kGold);
   } else {
-    AddIcon(r, tile, "RewardIcon", MarketIcon::Cash, {-52, -12}, {58, 58});
-    AddText(tile, "Reward", FormatNumber(reward.cash, "n0"), {24, -12}, {112, 44}, 32, true)->alignment =
+    AddIcon(r, tile, "RewardIcon", MarketIcon::Cash, {-56, -12}, {58, 58});
+    AddText(tile, "Reward", FormatNumber(reward.cash, "n0"), {32, -12}, {104, 44}, 32, true)->alignment =
         TextAlignment::MiddleLeft;
   }
 
@@ -65,9 +66,10 @@ GameObject* AddTile(Resources& r, GameObject& grid, int day, Vec2 at) {
   tick->raycastTarget = false;
   yes->SetActive(false);
 
-  Image* lock = AddPanel(r, tile, "Lock", {0, 0}, kTile, {0.03f, 0.04f, 0.06f, 0.72f}, kTileRadius);
+  // Dims the day and marks it locked, leaving what it will pay readable.
+  Image* lock = AddPanel(r, tile, "Lock", {0, 0}, kTile, {0.03f, 0.04f, 0.06f, 0.55f}, kTileRadius);
   lock->raycastTarget = false;
-  AddIcon(r, lock->gameObject(), "Icon", MarketIcon::Lock, {0, -8}, {56, 56});
+  AddIcon(r, lock->gameObject(), "Icon", MarketIcon::Lock, {kTile.x / 2 - 24, kTile.y / 2 - 24}, {32, 32});
   lock->gameObject().SetActive(false);
 
   AddText(tile, "DayLabel", "DAY " + std::to_string(day), {0, 42}, {170, 30}, 22, true, style::kSoftText);
@@ -76,21 +78,19 @@ GameObject* AddTile(Resources& r, GameObject& grid, int day, Vec2 at) {
 
 }  // namespace
 
-game::DailyReward* BuildDailyReward(Scene& scene, const DailyRewardLinks& links) {
-  Resources& r = scene.engine().resources();
-  GameObject* root = scene.CreateObject("DailyReward");
-  root->AddComponent<Canvas>()->sortOrder = kSortOrder;
+std::unique_ptr<GameObject> BuildDailyRewardTemplate(Resources& r) {
+  auto root = std::make_unique<GameObject>("DailyReward");
+  root->AddComponent<RectTransform>()->StretchToParent();
   auto* reward = root->AddComponent<game::DailyReward>();
-  reward->secrole = links.secrole;
-  reward->loadingImage = links.loadingImage;
 
   GameObject* popup = AddStretched(*root, "DailyLoginRewardPopup");
   reward->dailyLoginRewardPopup = popup;
   AddStretched(*popup, "Dim")->AddComponent<Image>()->color = style::kDim;
   GameObject& window = AddPanel(r, *popup, "Window", {0, 0}, {1240, 1010}, style::kWindow, 32)->gameObject();
   AddText(window, "Title", "DAILY REWARDS", {0, 450}, {1100, 70}, 56, true);
-  AddText(window, "Subtitle", "Open the garage every day for bigger rewards. Miss a day and the calendar starts again at day 1.",
-          {0, 392}, {1150, 40}, 25, false, style::kSoftText);
+  AddText(window, "Subtitle",
+          "Open the garage every day for bigger rewards. Miss a day and the calendar starts again at day 1.", {0, 392},
+          {1150, 40}, 25, false, style::kSoftText);
 
   GameObject* grid = AddRect(window, "Days", {0, 16}, {kColumns * kTile.x + (kColumns - 1) * kGap, 0});
   const int rows = (game::kDailyRewardDays + kColumns - 1) / kColumns;
@@ -101,9 +101,20 @@ game::DailyReward* BuildDailyReward(Scene& scene, const DailyRewardLinks& links)
     reward->days.push_back(AddTile(r, *grid, day, at));
   }
 
-  AddButton(r, window, "OkayButton", "OKAY", {0, -428}, {360, 96}, style::kGreen, *root,
-            "DailyLoginRewardOkayClicked");
+  AddButton(r, window, "OkayButton", "OKAY", {0, -428}, {360, 96}, style::kGreen, *root, "DailyLoginRewardOkayClicked");
   popup->SetActive(false);
+  return root;
+}
+
+game::DailyReward* AddDailyReward(Scene& scene, GameObject& canvas, const DailyRewardLinks& links) {
+  GameObject* original = scene.engine().resources().Load(kDailyRewardTemplatePath);
+  if (!original) {
+    LogError("the login calendar's template \"{}\" is not registered", kDailyRewardTemplatePath);
+    return nullptr;
+  }
+  auto* reward = scene.Instantiate(*original, &canvas.transform())->GetComponent<game::DailyReward>();
+  reward->secrole = links.secrole;
+  reward->loadingImage = links.loadingImage;
   return reward;
 }
 

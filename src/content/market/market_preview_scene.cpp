@@ -41,7 +41,7 @@ void BuildMarketPreviewScene(Scene& scene) {
   garage->diamondLabel->alignment = TextAlignment::MiddleRight;
   AddButton(r, *topBar, "MarketButton", "+", {600, 0}, {72, 72}, style::kGreen, *canvas, "OpenMarket");
 
-  game::DailyReward* reward = BuildDailyReward(scene, {menu, nullptr});
+  game::DailyReward* reward = AddDailyReward(scene, *canvas, {menu, nullptr});
   AddButton(r, *topBar, "CalendarButton", "DAILY", {-220, 0}, {180, 72}, style::kGold, reward->gameObject(),
             "ShowRewardUI1");
 }

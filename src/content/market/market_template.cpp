@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/market/daily_reward_popup.h"
 #include "content/market/market_preview_scene.h"
 #include "content/market/market_widgets.h"
 #include "game/driving/close_market_button.h"
@@ -25,7 +26,7 @@ namespace {
 namespace style = market_style;
 using game::ShopManager;
 
-constexpr int kSortOrder = 20;  // above the calendar (10) and the scenes' own UI
+constexpr int kSortOrder = 20;  // above the scenes' own UI
 constexpr Vec2 kWindowSize{1280, 780};
 
 // A balance read-out: icon and number on a dark pill.
@@ -40,18 +41,18 @@ Label* AddWallet(Resources& r, GameObject& parent, std::string name, MarketIcon 
 Button* AddOfferCard(Resources& r, GameObject& window, ShopManager& shop, size_t index, float x) {
   const game::ExchangeOffer& offer = game::kExchangeOffers[index];
   const std::string n = std::to_string(index + 1);
-  Image* card = AddPanel(r, window, "Offer" + n, {x, -40}, {360, 420}, style::kCard, 24);
+  Image* card = AddPanel(r, window, "Offer" + n, {x, -70}, {360, 430}, style::kCard, 24);
   GameObject& c = card->gameObject();
   if (!offer.badge.empty()) {
-    Image* badge = AddPanel(r, c, "Badge", {0, 210}, {200, 44}, style::kGold, 22);
+    Image* badge = AddPanel(r, c, "Badge", {0, 215}, {200, 44}, style::kGold, 22);
     AddText(badge->gameObject(), "Text", std::string(offer.badge), {0, 0}, {200, 44}, 22, true, {0.2f, 0.14f, 0, 1});
   }
-  AddIcon(r, c, "DiamondIcon", MarketIcon::Diamond, {-70, 110}, {96, 96});
-  AddText(c, "Diamonds", FormatNumber(offer.requiredDiamond, "n0"), {40, 110}, {180, 80}, 60, true, style::kDiamond)
+  AddIcon(r, c, "DiamondIcon", MarketIcon::Diamond, {-62, 110}, {96, 96});
+  AddText(c, "Diamonds", FormatNumber(offer.requiredDiamond, "n0"), {80, 110}, {160, 80}, 60, true, style::kDiamond)
       ->alignment = TextAlignment::MiddleLeft;
   AddText(c, "For", "FOR", {0, 40}, {300, 40}, 26, true, style::kSoftText);
-  AddIcon(r, c, "CashIcon", MarketIcon::Cash, {-100, -25}, {84, 84});
-  AddText(c, "Cash", FormatNumber(offer.cashToBuy, "n0"), {40, -25}, {220, 80}, 54, true)->alignment =
+  AddIcon(r, c, "CashIcon", MarketIcon::Cash, {-112, -25}, {84, 84});
+  AddText(c, "Cash", FormatNumber(offer.cashToBuy, "n0"), {54, -25}, {224, 80}, 54, true)->alignment =
       TextAlignment::MiddleLeft;
   AddText(c, "Rate", FormatNumber(offer.cashToBuy / offer.requiredDiamond, "n0") + " cash per diamond", {0, -90},
           {320, 36}, 24, false, style::kSoftText);
@@ -111,12 +112,12 @@ std::unique_ptr<GameObject> BuildMarketTemplate(Resources& r) {
   shop->diamondLabel = AddWallet(r, header->gameObject(), "DiamondWallet", MarketIcon::Diamond, {380, 0}, 210);
 
   AddText(w, "Subtitle", "EXCHANGE DIAMONDS FOR CASH", {0, top - 160}, {1100, 50}, 40, true);
-  AddText(w, "Hint", "Bigger packs pay more cash for every diamond.", {0, top - 205}, {1100, 36}, 26, false,
+  AddText(w, "Hint", "Bigger packs pay more cash for every diamond.", {0, top - 198}, {1100, 36}, 26, false,
           style::kSoftText);
   for (size_t i = 0; i < game::kExchangeOffers.size(); ++i)
     shop->allButtons.push_back(AddOfferCard(r, w, *shop, i, (static_cast<float>(i) - 1) * 400));
-  AddText(w, "Footer", "Diamonds are found while driving. Collect them to trade them here.", {0, -top + 42},
-          {1100, 36}, 24, false, style::kSoftText);
+  AddText(w, "Footer", "Diamonds are found while driving. Collect them to trade them here.", {0, -top + 42}, {1100, 36},
+          24, false, style::kSoftText);
 
   Image* closeFace = AddPanel(r, header->gameObject(), "CloseButton", {kWindowSize.x / 2 - 62, 0}, {76, 76},
                               {0.75f, 0.24f, 0.26f, 1}, 38);
@@ -145,6 +146,8 @@ void RegisterMarketContent(Engine& engine) {
   Resources& resources = engine.resources();
   resources.RegisterTemplate(std::string(game::MarketParent::kTemplatePath),
                              [&resources] { return BuildMarketTemplate(resources); });
+  resources.RegisterTemplate(std::string(kDailyRewardTemplatePath),
+                             [&resources] { return BuildDailyRewardTemplate(resources); });
   RegisterMarketPreviewScene(engine);
 }
 

@@ -14,8 +14,8 @@ namespace cw::content {
 // close button. The game makes it once and keeps it (MarketParent::Instance / Open / Close).
 std::unique_ptr<GameObject> BuildMarketTemplate(Resources& resources);
 
-// Registers the market template and the "MarketPreview" scene, which shows the market and the
-// login calendar over a plain backdrop.
+// Registers the market template, the login calendar's template ("MenuObjects/DailyReward") and
+// the "MarketPreview" scene, which shows both over a plain backdrop.
 void RegisterMarketContent(Engine& engine);
 
 }  // namespace cw::content

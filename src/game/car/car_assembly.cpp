@@ -36,9 +36,10 @@ namespace {
 
 using M = TheManager;
 
+constexpr std::string_view kStarterCarID = "010";
 constexpr float kMinRideHeight = 0.06f;  // m of travel
 constexpr float kMaxRideHeight = 0.5f;
-constexpr float kBuildDamper = 3000;     // N·s/m on every wheel of a built car
+constexpr float kBuildDamper = 3000;  // N·s/m on every wheel of a built car
 constexpr Vec3 kHeadLensPivot{0, 1, 4.5f};
 constexpr Vec3 kRearLensPivot{0, 1, -4.5f};
 
@@ -85,12 +86,15 @@ void CarAssembly::CreateCarForGamePlay(Engine& engine, Transform& startTransform
 
   VehicleController* controller = M::vehicleController.Get();
   if (controller) {
-    if (WheelCollider* fr = controller->wheels[1].collider.Get()) M::stockFrontPositionX = fr->transform().localPosition().x;
-    if (WheelCollider* rr = controller->wheels[3].collider.Get()) M::stockRearPositionX = rr->transform().localPosition().x;
+    if (WheelCollider* fr = controller->wheels[1].collider.Get())
+      M::stockFrontPositionX = fr->transform().localPosition().x;
+    if (WheelCollider* rr = controller->wheels[3].collider.Get())
+      M::stockRearPositionX = rr->transform().localPosition().x;
   }
   ProfileStore profile = Profile(engine);
   float camber = profile.GetForCar(M::currentCarID, keys::CurrentCamberValue);
-  float height = Clamp(profile.GetForCar(M::currentCarID, keys::CurrentSuspensionHeightValue), kMinRideHeight, kMaxRideHeight);
+  float height =
+      Clamp(profile.GetForCar(M::currentCarID, keys::CurrentSuspensionHeightValue), kMinRideHeight, kMaxRideHeight);
   SetSuspension(camber, height);
 
   GameObject* parts = M::currentPartsPosition.Get();
@@ -118,7 +122,9 @@ void CarAssembly::CreateCarForMenu(Engine& engine, Transform& carPartsPosition, 
 void CarAssembly::GetMaterials(Engine& engine) {
   M::rimMat = LoadMaterial(engine, car_materials::kRim);
   M::tireSideMat = LoadMaterial(engine, car_materials::kTireSide);
-  M::brakeLightMat = LoadMaterial(engine, BrakeLightMaterialPath(Profile(engine).Get(keys::CurrentCarID)));
+  std::string stored = Profile(engine).Get(keys::CurrentCarID);
+  // A profile that never chose a car drives the starter car (as loading the car's values does).
+  M::brakeLightMat = LoadMaterial(engine, BrakeLightMaterialPath(stored.empty() ? kStarterCarID : stored));
   M::diskMat = LoadMaterial(engine, car_materials::kDisk);
   M::diskMatDiffuse = LoadMaterial(engine, car_materials::kDiskDiffuse);
   M::wheelsLOD = LoadMaterial(engine, car_materials::kWheelsLOD);
@@ -139,7 +145,8 @@ void CarAssembly::SetPartColors(Engine& engine) {
   if (!M::carMainMaterial) {
     // No garage has handed over a body material yet (a driving scene opened first): the current
     // car's own shared paint is the one its model shows.
-    if (StockCarProperties* record = FindCatalogueRecord(engine.resources(), M::currentCarID)) M::carMainMaterial = record->mat;
+    if (StockCarProperties* record = FindCatalogueRecord(engine.resources(), M::currentCarID))
+      M::carMainMaterial = record->mat;
   }
   Material* paint = M::carMainMaterial.get();
   if (!paint) return;
@@ -212,14 +219,15 @@ void CarAssembly::InstantiateCarBody(Engine& engine, Transform& carPosition) {
   if (CarKeeper* keeper = M::carKeeper.Get()) {
     for (Transform* mount : {keeper->hoodCameraTransform.Get(), keeper->insideCameraTransform.Get()}) {
       if (!mount) continue;
-      if (auto* joint = mount->gameObject().GetComponent<ConfigurableJoint>()) joint->autoConfigureConnectedAnchor = true;
+      if (auto* joint = mount->gameObject().GetComponent<ConfigurableJoint>())
+        joint->autoConfigureConnectedAnchor = true;
       mount->gameObject().SetActive(true);
     }
   }
 
   if (GameObject* soundTemplate = LoadTemplate(engine, car_effects::kOffroadSound)) {
-    GameObject* sound = engine.Instantiate(*soundTemplate, car->transform().position(), soundTemplate->transform().rotation(),
-                                           &car->transform());
+    GameObject* sound = engine.Instantiate(*soundTemplate, car->transform().position(),
+                                           soundTemplate->transform().rotation(), &car->transform());
     M::offroadAudioSource = sound->GetComponentInChildren<AudioSource>(true);
     sound->SetActive(false);
   }
@@ -300,11 +308,12 @@ void CarAssembly::MountEffects(Engine& engine) {
   GameObject* lightTemplate = LoadTemplate(engine, car_effects::kHeadLight);
   if (heads && lightTemplate && heads->transform().childCount() > 0) {
     Vec3 at = heads->transform().GetChild(0)->position();
-    GameObject* light = engine.Instantiate(*lightTemplate, at, lightTemplate->transform().rotation(), &chassis->transform());
+    GameObject* light =
+        engine.Instantiate(*lightTemplate, at, lightTemplate->transform().rotation(), &chassis->transform());
     light->SetName("HeadLight");
     Vec3 p = light->transform().localPosition();
     light->transform().SetLocalPosition({0, p.y, p.z});
-    // The quaternion's components taken as angles, as the lamp was always aimed.
+    // Dipped 10°; the quaternion's y and z are taken as angles (0 for a lamp authored unturned).
     Quat q = light->transform().localRotation();
     light->transform().SetLocalEulerAngles({10, q.y, q.z});
     M::headLightsParent = light;
@@ -315,10 +324,12 @@ void CarAssembly::MountEffects(Engine& engine) {
 
   GameObject* parts = M::currentPartsPosition.Get();
   GameObject* wheel0 = M::currentWheelPositions[0].Get();
-  if (GameObject* camerasTemplate = LoadTemplate(engine, car_effects::kCinematicCameraPositions); camerasTemplate && parts) {
+  if (GameObject* camerasTemplate = LoadTemplate(engine, car_effects::kCinematicCameraPositions);
+      camerasTemplate && parts) {
     Vec3 anchor = parts->transform().position();
     Vec3 at{anchor.x, (wheel0 ? wheel0->transform().position().y : anchor.y) + 0.5f, anchor.z};
-    M::cinematicCameraPositionsParent = engine.Instantiate(*camerasTemplate, at, parts->transform().rotation(), &parts->transform());
+    M::cinematicCameraPositionsParent =
+        engine.Instantiate(*camerasTemplate, at, parts->transform().rotation(), &parts->transform());
   }
 }
 
@@ -359,7 +370,8 @@ void CarAssembly::MountWheels(Engine& engine) {
   if (!tire) return;
   for (int i = 0; i < 4; ++i)
     if (GameObject* anchor = M::currentWheelPositions[static_cast<size_t>(i)].Get()) {
-      GameObject* t = engine.Instantiate(*tire, anchor->transform().position(), WheelSlotRotation(i), &anchor->transform());
+      GameObject* t =
+          engine.Instantiate(*tire, anchor->transform().position(), WheelSlotRotation(i), &anchor->transform());
       t->transform().SetLocalScale({1, 1, 1});
       M::tires[static_cast<size_t>(i)] = t;
     }

@@ -7,8 +7,16 @@
 namespace cw::game {
 
 void MarketParent::Awake() {
-  engine().DontDestroyOnLoad(gameObject());
   TheManager::marketParent = &gameObject();
+  if (!transform().parent()) engine().DontDestroyOnLoad(gameObject());
+}
+
+void MarketParent::Start() {
+  // Made inside a scene's UI, the market would take that whole tree along into every scene:
+  // it stands on its own instead. (Not in Awake: that runs while the parent activates its children.)
+  if (!transform().parent()) return;
+  transform().SetParent(nullptr, false);
+  engine().DontDestroyOnLoad(gameObject());
 }
 
 GameObject* MarketParent::Instance(Engine& engine) {

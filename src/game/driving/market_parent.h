@@ -20,6 +20,7 @@ class MarketParent : public Behaviour<MarketParent> {
   Ref<GameObject> panel;  // the anchored window the driving scene moves into view
 
   void Awake() override;
+  void Start() override;
 
   // The market, made hidden from its template on first use. Null (logged) without the template.
   static GameObject* Instance(Engine& engine);

@@ -4,6 +4,8 @@
 
 namespace cw::game {
 
+class StockCarProperties;
+
 // The garage's screen states.
 namespace garage_states {
 inline constexpr std::string_view kGarage = "Garage";
@@ -37,6 +39,9 @@ std::string Amount(long long value);
 std::string Distance(float value, std::string_view unit);
 // A drift or jump best, in metres as the driving scene scores them: "1,250 M".
 std::string Metres(float value);
+// The car's name as the showroom shows it ("SPORTS CAR") and its level ("LEVEL 4").
+std::string CarName(const StockCarProperties& record);
+std::string CarLevel(const StockCarProperties& record);
 
 }  // namespace garage_texts
 

@@ -3,6 +3,7 @@
 
 #include "game/car/car_assembly.h"
 #include "game/car/catalogue_record.h"
+#include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
@@ -38,6 +39,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 KeyValueStore& MainGarageManager::Store() const { return *engine().services().store; }
 
 void MainGarageManager::Awake() {
+  AttachMarketPanel();
   UnlockStuntLevels();
   if (!_instance) _instance = this;
   SetSkyHour();

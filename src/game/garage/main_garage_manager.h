@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/meta/daily_reward_garage.h"
+#include "game/meta/market_host.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -42,7 +44,7 @@ class StockCarProperties;
 // dealership, performance upgrades and the settings overlay. Its fields are the scene's widgets,
 // pivots and values, wired by the scene content; operations are bound by name for the buttons.
 // The implementation is split by concern over main_garage_*.cpp.
-class MainGarageManager : public Behaviour<MainGarageManager> {
+class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewardGarage, public MarketHost {
  public:
   static constexpr std::string_view kTypeName = "MainGarageManager";
   static constexpr int kShowroomSize = 8;  // cars standing in the showroom
@@ -283,7 +285,7 @@ class MainGarageManager : public Behaviour<MainGarageManager> {
   void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
                    float cameraObjectPositionX, float cameraCenterRotationX);
   void ChangeTitle(std::string text);
-  void UpdateMainLabels();
+  void UpdateMainLabels() override;
   void UpdateKMLabels();
   void BackButton();
   void OpenFirstMenu();
@@ -325,7 +327,7 @@ class MainGarageManager : public Behaviour<MainGarageManager> {
 
   // ---- Market ------------------------------------------------------------------------------------
   void OpenMarket();
-  void CloseMarket();
+  void CloseMarket() override;
   void DisableBlur();
   void SetActiveAllButtons(bool active);
   void ClosePurchased();
@@ -344,7 +346,7 @@ class MainGarageManager : public Behaviour<MainGarageManager> {
   void BuyCarYes();
   void BuyNo();
   void NotEnoughCash();
-  void DailyRewardBtn(int a);
+  void DailyRewardBtn(int a) override;
   void SetCarPrefs();
   void UpdateCarValues();
   void UpdatePerformanceBars();
@@ -419,6 +421,7 @@ class MainGarageManager : public Behaviour<MainGarageManager> {
   void OpenLink(std::string_view settingKey);
   void ScrollBy(ScrollView* view, float amount);
   void RefreshStoreWarning();
+  void AttachMarketPanel();
 
   // Showroom.
   void PrepareShowroomCar(int index, GameObject& car);
@@ -437,6 +440,8 @@ class MainGarageManager : public Behaviour<MainGarageManager> {
 
   // Settings.
   void ApplyGraphicsLevel(int level);
+  Routine DelayedAsk();
+  Routine RestartAfterPermission();
   void ApplyControllerType(int type);
   void ApplyUnit(bool miles);
   void ColourSliderTabs(Image* pressed);

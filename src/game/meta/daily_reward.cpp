@@ -78,16 +78,18 @@ void DailyReward::DailyLoginRewardOkayClicked() {
 }
 
 void DailyReward::ResetCalendar() {
-  ProfileStore profile(*engine().services().store);
-  profile.Set(keys::saveData, FormatLoginDate(engine().services().clock->LocalNow()));
+  Services& services = engine().services();
+  if (!services.store || !services.clock) return;
+  ProfileStore profile(*services.store);
+  profile.Set(keys::saveData, FormatLoginDate(services.clock->LocalNow()));
   profile.Set(keys::dayNumber, 1);
   profile.Set(keys::recievedDailyReward, kFalse);
 }
 
 void DailyReward::Show(bool pay) {
-  KeyValueStore* store = engine().services().store;
-  if (!store) return;
-  ProfileStore profile(*store);
+  Services& services = engine().services();
+  if (!services.store || !services.clock) return;
+  ProfileStore profile(*services.store);
   const int day = profile.Get(keys::dayNumber);
 
   if (day > kDailyRewardDays) {
@@ -115,7 +117,9 @@ void DailyReward::Pay(int day) {
     if (garage) {
       garage->DailyRewardBtn(reward.carIndex);
     } else {
+      // Keep the car due rather than lose it: the next opening today grants it.
       LogError("daily reward: no garage in this scene to grant showroom car {} of day {}", reward.carIndex, day);
+      ProfileStore(*engine().services().store).Set(keys::recievedDailyReward, kFalse);
     }
     return;
   }

@@ -22,8 +22,8 @@ class DailyReward : public Behaviour<DailyReward> {
   static constexpr std::string_view kTypeName = "DailyReward";
 
   // The stored keys it keeps the calendar in.
-  static constexpr std::string_view dailyLoginSavedDate = keys::saveData.name;  // "2027-01-31T23:59:00"
-  static constexpr std::string_view dailyLoginDayNumber = keys::dayNumber.name;  // 1…30
+  static constexpr std::string_view dailyLoginSavedDate = keys::saveData.name;             // "2027-01-31T23:59:00"
+  static constexpr std::string_view dailyLoginDayNumber = keys::dayNumber.name;            // 1…30
   static constexpr std::string_view recievedDailyReward = keys::recievedDailyReward.name;  // "true"/"false"
 
   static constexpr float kTickStepSeconds = 0.03f;  // game time
@@ -33,7 +33,7 @@ class DailyReward : public Behaviour<DailyReward> {
   Ref<GameObject> secrole;  // hidden while the popup is open
   // Day tiles, [0] = day 1; each has the children "yes" (a filled image) and "Lock".
   std::vector<Ref<GameObject>> days;
-  float fill = 0;  // today's tick
+  float fill = 0;                // today's tick
   Ref<GameObject> loadingImage;  // the garage's loading image, hidden when the popup is closed
 
   void Start() override;

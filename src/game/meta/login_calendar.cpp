@@ -1,8 +1,8 @@
 #include "game/meta/login_calendar.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
+
+#include <chrono>
 
 namespace cw::game {
 

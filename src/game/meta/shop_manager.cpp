@@ -43,7 +43,8 @@ void ShopManager::AskOffer(int index) {
 
 void ShopManager::AskConfirmation() {
   if (!IsPack(requiredDiamond, cashToBuy)) {
-    LogWarning("market: an exchange of {} diamonds for {} cash is not a pack; nothing asked", requiredDiamond, cashToBuy);
+    LogWarning("market: an exchange of {} diamonds for {} cash is not a pack; nothing asked", requiredDiamond,
+               cashToBuy);
     return;
   }
   currentDiamond = StoredDiamond();

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/camera_view.h"
 #include "platform/backend/frame_scene.h"
-#include "platform/backend/material_params.h"
+#include "platform/backend/material_cache.h"
 
 namespace cw {
 
@@ -18,24 +17,6 @@ struct DrawCall {
   const Material* material = nullptr;
   const MaterialParams* params = nullptr;
   uint64_t sortKey = 0;
-};
-
-// Each material's shader values, read once a frame however many renderers share it. Entries stay
-// between frames (no allocation in a steady scene) and are re-read on first use in a frame.
-class MaterialCache {
- public:
-  void BeginFrame(int64_t frame);
-  // `index`: a small number per material, for sorting.
-  const MaterialParams& Get(const Material& material, uint32_t* index = nullptr);
-
- private:
-  struct Entry {
-    MaterialParams params;
-    uint32_t index = 0;
-    int64_t frame = -1;
-  };
-  std::unordered_map<const Material*, Entry> map_;
-  int64_t frame_ = 0;
 };
 
 // What one camera draws, culled and sorted: the CPU side of drawing a frame, apart from GL so it

@@ -14,6 +14,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
     error = std::string("no display could be opened: ") + SDL_GetError();
     return nullptr;
   }
+  // Once loaded, the GL library stays until the process ends (SDL would unload it with each
+  // window): an unloaded Mesa driver leaves what it still held without names for the leak
+  // checker, and a window opened again starts faster.
+  static const bool kKeptForTheProcess = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)kKeptForTheProcess;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");

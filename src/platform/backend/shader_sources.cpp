@@ -135,10 +135,10 @@ float SunShadow(vec3 n) {
   if (uShadowMode == 1) {
     lit = texture(uShadowMap, p);
   } else {
-    lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-      for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
-    lit /= 9.0;
+    // Four taps, each filtered 2 x 2 by the sampler: a soft 4 x 4 texel edge.
+    vec2 o = vec2(uShadowTexel);
+    lit = 0.25 * (texture(uShadowMap, p + vec3(-o.x, -o.y, 0.0)) + texture(uShadowMap, p + vec3(o.x, -o.y, 0.0)) +
+                  texture(uShadowMap, p + vec3(-o.x, o.y, 0.0)) + texture(uShadowMap, p + vec3(o.x, o.y, 0.0)));
   }
   float far = clamp((uShadowDistance - distance(vWorld, uCameraPosition)) * uShadowFade, 0.0, 1.0);
   return mix(1.0, lit, uShadowStrength * far);
@@ -250,11 +250,13 @@ uniform int uMultiply;        // 1 darkens (blob shadow), 0 adds light (underglo
 uniform vec4 uColor;          // linear rgb, alpha
 uniform float uAlpha;
 uniform vec3 uCameraPosition;
+uniform vec4 uUvTransform;    // the material's texture scale xy and offset zw
 void main() {
   vec4 p = uProjector * vec4(vWorld, 1.0);
   vec3 q = p.xyz / p.w;
   if (any(greaterThan(abs(q), vec3(1.0)))) discard;
-  vec2 uv = q.xy * 0.5 + 0.5;
+  vec2 area = q.xy * 0.5 + 0.5;
+  vec2 uv = area * uUvTransform.xy + uUvTransform.zw;
   // Only surfaces facing the projector take the picture; it fades towards the far end.
   float facing = clamp(dot(normalize(vNormal), -uProjectorForward) * 2.0, 0.0, 1.0);
   float reach = 1.0 - smoothstep(0.6, 1.0, q.z * 0.5 + 0.5);
@@ -263,7 +265,7 @@ void main() {
     t = texture(uMainTex, uv);
     t.rgb = ToLinear(t.rgb);
   } else {
-    float blob = 1.0 - smoothstep(0.15, 0.5, length(uv - 0.5));
+    float blob = 1.0 - smoothstep(0.15, 0.5, length(area - 0.5));
     t = vec4(uMultiply != 0 ? vec3(0.0) : vec3(1.0), blob);
   }
   float amount = t.a * uColor.a * uAlpha * facing * reach;

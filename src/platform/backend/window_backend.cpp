@@ -68,7 +68,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   // Touches arrive as finger events and the mouse as the mouse: no synthesised duplicates.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   b->window_ = SdlWindow::Open(options.window, error);
   if (!b->window_) return nullptr;
   b->imgui_ = ImGuiLayer::Create(*b->window_, error);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend/debug_overlay.h"
+#include "platform/backend/help_panel.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/ui/ui_draw_item.h"
 

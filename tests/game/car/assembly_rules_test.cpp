@@ -55,7 +55,9 @@ class BuiltCarOperations : public cw::testing::EngineFixture {
     M::brakeLightMat = nullptr;
     EngineFixture::TearDown();
   }
-  float WheelX(int i) const { return controller->wheels[static_cast<size_t>(i)].collider->transform().localPosition().x; }
+  float WheelX(int i) const {
+    return controller->wheels[static_cast<size_t>(i)].collider->transform().localPosition().x;
+  }
 };
 
 TEST_F(BuiltCarOperations, CamberPushesTheRearWheelsOutTwiceAsFarAsTheFront) {

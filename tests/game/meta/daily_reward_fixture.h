@@ -47,7 +47,7 @@ class DailyRewardFixture : public EngineFixture {
   }
 
   void Build(Scene& s) {
-    garage = s.CreateObject("Garage")->AddComponent<FakeGarage>();
+    if (withGarage) garage = s.CreateObject("Garage")->AddComponent<FakeGarage>();
     secrole = s.CreateObject("Secrole");
     loading = s.CreateObject("Loading");
     GameObject* holder = s.CreateObject("DailyReward");
@@ -90,6 +90,7 @@ class DailyRewardFixture : public EngineFixture {
     store.SetString("recievedDailyReward", "true");
   }
 
+  bool withGarage = true;
   FakeGarage* garage = nullptr;
   game::DailyReward* reward = nullptr;
   GameObject* secrole = nullptr;

@@ -9,7 +9,9 @@ namespace {
 
 using game::FormatLoginDate;
 
-constexpr CivilTime At(int month, int day, int hour = 10, int minute = 0) { return {2027, month, day, hour, minute, 0}; }
+constexpr CivilTime At(int month, int day, int hour = 10, int minute = 0) {
+  return {2027, month, day, hour, minute, 0};
+}
 
 class DailyReward : public DailyRewardFixture {};
 
@@ -115,6 +117,19 @@ TEST_F(DailyReward, ACarDayKeepsTheCustomisationOfACarAlreadyOwned) {
   EXPECT_EQ(store.GetString("030CurrentRimID"), "R05");
 }
 
+TEST_F(DailyReward, ACarDayWithoutAGarageStaysDue) {
+  StoreStreak(6, At(3, 9, 20));
+  withGarage = false;
+  Open(At(3, 10, 8));
+  EXPECT_EQ(Day(), 7);
+  EXPECT_EQ(store.GetString("recievedDailyReward"), "false");
+  withGarage = true;
+  Open(At(3, 10, 9));
+  EXPECT_EQ(garage->granted, std::vector<int>{2});
+  EXPECT_EQ(Day(), 7);
+  EXPECT_EQ(store.GetString("recievedDailyReward"), "true");
+}
+
 TEST_F(DailyReward, AWholeStreakPaysTheTableThenStartsOver) {
   std::vector<int> expectedCars, granted;
   int expectedCash = 0;
@@ -155,7 +170,8 @@ TEST_F(DailyReward, TheOpeningAfterDayThirtyPaysDayOneOnce) {
 TEST_F(DailyReward, AClockSetBackChangesNothing) {
   StoreStreak(3, At(3, 10, 9));
   store.SetInt("Cash", 2000);
-  for (CivilTime back : {At(3, 9, 23, 59), At(3, 8, 9), CivilTime{2026, 3, 11, 9, 0, 0}, CivilTime{1999, 1, 1, 0, 0, 0}}) {
+  for (CivilTime back :
+       {At(3, 9, 23, 59), At(3, 8, 9), CivilTime{2026, 3, 11, 9, 0, 0}, CivilTime{1999, 1, 1, 0, 0, 0}}) {
     Open(back);
     EXPECT_EQ(Day(), 3) << FormatLoginDate(back);
     EXPECT_EQ(Cash(), 2000) << FormatLoginDate(back);

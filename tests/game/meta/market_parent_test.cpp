@@ -105,6 +105,18 @@ TEST_F(Market, CloseButtonWithoutAControllerStillCloses) {
   EXPECT_FALSE(market->activeSelf());
 }
 
+TEST_F(Market, MadeInsideASceneCanvasItStandsOnItsOwn) {
+  GameObject* canvas = nullptr;
+  LoadScene([&](Scene& s) { canvas = s.CreateObject("GarageCanvas"); }, "MainGarage");
+  GameObject* market =
+      engine->Instantiate(*engine->resources().Load(game::MarketParent::kTemplatePath), &canvas->transform());
+  Frames(1);
+  EXPECT_EQ(market->parentObject(), nullptr);
+  EXPECT_EQ(market->scene(), &engine->persistentScene());
+  EXPECT_EQ(canvas->scene(), engine->activeScene());
+  EXPECT_EQ(game::TheManager::marketParent.Get(), market);
+}
+
 TEST_F(Market, AMissingTemplateGivesNoMarket) {
   engine = std::make_unique<Engine>(engine->services());
   LoadWithHost(true, "MainGarage");

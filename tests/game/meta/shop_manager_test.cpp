@@ -27,7 +27,8 @@ class Exchange : public EngineFixture {
       shop = root->AddComponent<game::ShopManager>();
       shop->cashLabel = root->CreateChild("Cash")->AddComponent<Label>();
       shop->diamondLabel = root->CreateChild("Diamond")->AddComponent<Label>();
-      for (int i = 0; i < 4; ++i) shop->allButtons.push_back(root->CreateChild("B" + std::to_string(i))->AddComponent<Button>());
+      for (int i = 0; i < 4; ++i)
+        shop->allButtons.push_back(root->CreateChild("B" + std::to_string(i))->AddComponent<Button>());
       GameObject* confirmation = root->CreateChild("Confirmation");
       shop->confirmationParent = confirmation;
       shop->confirmationLabel = confirmation->CreateChild("Question")->AddComponent<Label>();

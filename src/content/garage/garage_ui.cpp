@@ -1,0 +1,254 @@
+// The garage's canvas and its always-there parts: the orbit areas, the top bar with the title and
+// the wallet, the car card and the main buttons.
+#include "content/garage/garage_ui.h"
+
+#include "content/garage/garage_ui_kit.h"
+#include "game/cameras/camera_rotate_around_object.h"
+#include "game/cameras/camera_rotate_button.h"
+#include "game/garage/look_button.h"
+#include "game/garage/main_garage_manager.h"
+#include "platform/core/scene.h"
+#include "platform/ui/alpha_group.h"
+#include "platform/ui/alpha_tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace cw::content {
+
+using namespace garage_ui;
+using garage_sprites::Icon;
+
+namespace {
+
+GameObject* TopStrip(GameObject& parent, std::string name, float height) {
+  GameObject* strip = parent.CreateChild(std::move(name));
+  auto* rt = strip->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->sizeDelta = {0, height};
+  strip->transform().SetLocalPosition({0, RectTransform::SizeOf(parent).y * 0.5f, 0});
+  return strip;
+}
+
+// A wallet pill: currency icon, amount and a "+" that opens the market.
+Label* WalletPill(GarageUi& ui, GameObject& bar, std::string name, Icon icon, float rightOffset, float width,
+                  Button** plusButton) {
+  Image* pill = Panel(bar, name, {-rightOffset, 0}, {width, 66}, palette::kPanel, 33, kRight);
+  IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
+  Label* amount = Text(pill->gameObject(), "Amount", "0", {76, 0}, {width - 140, 60}, 34, palette::kText, true,
+                       TextAlignment::MiddleLeft, kLeft);
+  amount->wrap = false;
+  Button* plus = IconButton(pill->gameObject(), "Plus", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
+  plus->gameObject().GetComponent<Image>()->color = palette::kAccent;
+  if (plusButton) *plusButton = plus;
+  return amount;
+}
+
+struct ActionSpec {
+  const char* name;
+  const char* caption;
+  Icon icon;
+  float offset;  // from the right edge of the row
+  float width;
+  ButtonStyle style;
+  const char* operation;
+};
+
+}  // namespace
+
+void BuildGarageUi(Scene& scene, game::MainGarageManager& garage, GameObject& target) {
+  GameObject* canvasObject = scene.CreateObject("GarageCanvas");
+  canvasObject->AddComponent<Canvas>();
+  GarageUi ui{*canvasObject, garage, target};
+
+  // A soft dark edge over the 3D view keeps the eye on the car and the panels readable.
+  auto* vignette = FullScreen(*canvasObject, "Vignette")->AddComponent<Image>();
+  vignette->sprite = garage_sprites::Vignette();
+  vignette->raycastTarget = false;
+
+  BuildOrbitAreas(ui);
+  GameObject* mainMenu = FullScreen(*canvasObject, "MainMenu");
+  garage.mainMenuParent = mainMenu;
+  GarageUi menu{*mainMenu, garage, target};
+  BuildTopBar(menu);
+  BuildCarCard(menu);
+  BuildMainButtons(menu);
+  BuildCarList(menu);
+  BuildUpgradePanel(menu);
+  BuildDrivePanel(menu);
+  BuildScreenPlaceholders(menu);
+  BuildSettingsPanel(ui);
+  BuildDialogs(ui);
+  BuildPrompts(ui);
+  BuildFaders(ui);
+}
+
+void BuildOrbitAreas(GarageUi& ui) {
+  auto area = [&](const char* name) {
+    GameObject* o = FullScreen(ui.canvas, name);
+    o->AddComponent<Image>()->color = Color::Clear();
+    o->AddComponent<game::CameraRotateButton>()->pivot = ui.garage.cameraRotateAround;
+    return o;
+  };
+  GameObject* garageArea = area("OrbitArea");
+  GameObject* lookArea = area("LookOrbitArea");
+  lookArea->SetActive(false);
+  ui.garage.cameraRotateButton = garageArea;
+  ui.garage.cameraAroundButton = lookArea;
+  if (game::CameraRotateAroundObject* orbit = ui.garage.cameraRotateAround.Get()) {
+    orbit->b = garageArea;
+    orbit->bi = lookArea;
+  }
+}
+
+void BuildTopBar(GarageUi& ui) {
+  GameObject* bar = TopStrip(ui.canvas, "UpBar", 124);
+  ui.garage.upBarParent = bar;
+  auto* shade = FullScreen(*bar, "Shade")->AddComponent<Image>();
+  shade->sprite = garage_sprites::VerticalFade();
+  shade->color = {0, 0, 0, 0.8f};
+  shade->raycastTarget = false;
+
+  Label* title = Text(*bar, "Title", "GARAGE", {48, 8}, {520, 90}, 64, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  title->wrap = false;
+  // The title fades in as its text changes: hidden for the change, then back.
+  AddFade(title->gameObject(), 0, 1, 0.3f, 0.25f);
+  ui.garage.mainTitleLabel = title;
+  Panel(*bar, "TitleAccent", {50, -40}, {96, 7}, palette::kAccent, 3, kLeft);
+
+  IconButton(*bar, "ExitButton", Icon::Power, {-36, 0}, 74, ui.target, "ExitGameButton", {}, kRight);
+  IconButton(*bar, "SettingsButton", Icon::Gear, {-124, 0}, 74, ui.target, "OpenSettings", {}, kRight);
+  Button* market = nullptr;
+  ui.garage.diamondLabel = WalletPill(ui, *bar, "DiamondPill", Icon::Gem, 226, 240, nullptr);
+  ui.garage.cashLabel = WalletPill(ui, *bar, "CashPill", Icon::Coin, 484, 300, &market);
+  market->gameObject().SetName("OpenMarketButton");
+  ui.garage.openMarketButton = market;
+}
+
+void BuildCarCard(GarageUi& ui) {
+  // The main buttons' group fades out for the look view; the card is part of it.
+  GameObject* group = FullScreen(ui.canvas, "MainButtons");
+  AddFade(*group, 1, 0, 0.4f);
+  ui.garage.mainButtonsParent = group;
+
+  Image* card = Panel(*group, "CarCard", {40, -232}, {520, 500}, palette::kPanel, 22, kTopLeft);
+  card->raycastTarget = true;
+  GameObject& c = card->gameObject();
+  Panel(c, "Edge", {0, 0}, {6, 420}, palette::kAccent, 3, kLeft);
+  Label* name = Text(c, "CarName", "", {34, -26}, {460, 64}, 50, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  name->wrap = false;
+  ui.garage.carNameLabel = name;
+  Image* chip = Panel(c, "LevelChip", {34, -98}, {150, 40}, palette::kAccentDark, 20, kTopLeft);
+  ui.garage.carLevelLabel = Text(chip->gameObject(), "Level", "", {0, 0}, {150, 40}, 22, palette::kText, true);
+
+  GameObject* dashboard = Node(c, "PerformanceDashboard", {0, -150}, {520, 190}, kTopLeft);
+  ui.garage.performanceDashboardParent = dashboard;
+  GameObject* bars = FullScreen(*dashboard, "PerformanceBars");
+  ui.garage.performanceBarsParent = bars;
+  struct BarSpec {
+    const char* caption;
+    Color color;
+    Ref<Image>* field;
+  };
+  const BarSpec barSpecs[] = {{"ACCELERATION", palette::kCyan, &ui.garage.accelerationBar},
+                              {"HANDLING", palette::kGreen, &ui.garage.handlingBar},
+                              {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
+  for (int i = 0; i < 3; ++i) {
+    float y = -28 - static_cast<float>(i) * 58;
+    Text(*bars, "Caption", barSpecs[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true, TextAlignment::MiddleLeft,
+         kTopLeft);
+    *barSpecs[i].field = Bar(*bars, barSpecs[i].caption, {-34, y - 12}, {250, 16}, barSpecs[i].color, kTopRight);
+  }
+
+  // Owned: the car's records. Not owned: the lock, the price and the buy button.
+  GameObject* stats = Node(c, "CarDashboard", {0, -352}, {520, 130}, kTopLeft);
+  ui.garage.carDashboardParent = stats;
+  struct StatSpec {
+    const char* caption;
+    Ref<Label>* field;
+  };
+  const StatSpec statSpecs[] = {{"TOTAL DRIVE", &ui.garage.totalDriveLabel},
+                                {"BEST DRIFT", &ui.garage.bestDriftLabel},
+                                {"BEST JUMP", &ui.garage.bestJumpLabel}};
+  for (int i = 0; i < 3; ++i) {
+    Image* tile = Panel(*stats, statSpecs[i].caption, {34 + static_cast<float>(i) * 154, -6}, {142, 112},
+                        palette::kPanelLight, 14, kTopLeft);
+    Text(tile->gameObject(), "Caption", statSpecs[i].caption, {0, 28}, {136, 30}, 18, palette::kTextDim, true);
+    Label* value = Text(tile->gameObject(), "Value", "0", {0, -14}, {136, 44}, 28, palette::kText, true);
+    value->wrap = false;
+    *statSpecs[i].field = value;
+  }
+
+  GameObject* locked = Node(c, "CarLocked", {0, -352}, {520, 130}, kTopLeft);
+  AddFade(*locked, 0, 1, 0.3f);
+  locked->SetActive(false);
+  ui.garage.carLockedParent = locked;
+  Image* lockTile = Panel(*locked, "LockTile", {34, -6}, {292, 112}, palette::kPanelLight, 14, kTopLeft);
+  IconImage(lockTile->gameObject(), "Lock", Icon::Lock, {22, 22}, 34, palette::kRed, kLeft);
+  Text(lockTile->gameObject(), "Caption", "LOCKED", {68, 22}, {200, 34}, 22, palette::kTextDim, true,
+       TextAlignment::MiddleLeft, kLeft);
+  GameObject* cash = Node(lockTile->gameObject(), "CashPrice", {0, 0}, {292, 112});
+  ui.garage.cashPriceParent = cash;
+  IconImage(*cash, "Coin", Icon::Coin, {20, -20}, 38, Color::White(), kLeft);
+  ui.garage.priceLabel = Text(*cash, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  GameObject* diamonds = Node(lockTile->gameObject(), "DiamondPrice", {0, 0}, {292, 112});
+  ui.garage.diamondPriceParent = diamonds;
+  IconImage(*diamonds, "Gem", Icon::Gem, {20, -20}, 38, Color::White(), kLeft);
+  ui.garage.diamondPriceLabel =
+      Text(*diamonds, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  diamonds->SetActive(false);
+  ActionButton(*locked, {"BuyButton", "BUY", {-34, -6}, {150, 112}, ButtonStyle::Primary, kTopRight, 34}, ui.target,
+               "BuyCar");
+}
+
+void BuildMainButtons(GarageUi& ui) {
+  GameObject& group = *ui.garage.mainButtonsParent.Get();
+  // The pivot rests at the centre; the look view slides it down off the screen.
+  GameObject* pivot = FullScreen(group, "MainButtonsPivot");
+  ui.garage.mainButtonsPivot = pivot;
+  GameObject* row = Node(*pivot, "MainButtonsRow", {-40, 40}, {1290, 104}, kBottomRight);
+  GameObject* customise = FullScreen(*row, "CustomizationButtons");
+  ui.garage.customizationButtonsParent = customise;
+
+  const ActionSpec actions[] = {
+      {"CarsButton", "CARS", Icon::Car, 1110, 180, ButtonStyle::Secondary, "OpenCars"},
+      {"UpgradeButton", "UPGRADE", Icon::Wrench, 886, 210, ButtonStyle::Secondary, "OpenUpgrade"},
+      {"CustomizeButton", "PAINT", Icon::Brush, 692, 180, ButtonStyle::Secondary, "OpenMessage"},
+      {"PartsButton", "PARTS", Icon::Gear, 498, 180, ButtonStyle::Secondary, "OpenParts"},
+      {"LookButton", "LOOK", Icon::Eye, 304, 180, ButtonStyle::Secondary, "LookButton"},
+      {"DriveButton", "DRIVE", Icon::Flag, 0, 290, ButtonStyle::Primary, "DriveButton"},
+  };
+  for (const ActionSpec& a : actions) {
+    const bool customisation = std::string_view(a.name) == "CustomizeButton" || std::string_view(a.name) == "PartsButton";
+    GameObject& parent = customisation ? *customise : *row;
+    OpArg argument;
+    // The paint shop opens with its own screens; until then the button says so.
+    if (std::string_view(a.operation) == "OpenMessage")
+      argument = std::string("The paint shop is being fitted out. Paint, vinyls, rims and stance arrive soon.");
+    Button* b = ActionButton(parent, {a.name, a.caption, {-a.offset, 0}, {a.width, 104}, a.style, kRight, 28, true, a.icon},
+                             ui.target, a.operation, argument);
+    if (std::string_view(a.name) == "UpgradeButton") ui.garage.upgradeButton = &b->gameObject();
+    if (std::string_view(a.name) == "DriveButton") ui.garage.openMapsButton = &b->gameObject();
+    if (std::string_view(a.name) == "LookButton") b->gameObject().AddComponent<game::LookButton>();
+  }
+
+  // Free cash and the follow prompt, top left.
+  GameObject* topLeft = Node(ui.canvas, "TopLeftButtons", {40, -140}, {600, 76}, kTopLeft);
+  ui.garage.topLeftButtonsParent = topLeft;
+  ActionButton(*topLeft, {"FreeCashButton", "+500 FREE", {0, 0}, {270, 76}, ButtonStyle::Success, kLeft, 28, true, Icon::Play},
+               ui.target, "ShowRewardedVideo");
+  ActionButton(*topLeft, {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
+               ui.target, "AskForFollowing");
+
+  // The back button of the other screens, in the same corner.
+  Button* back = ActionButton(ui.canvas, {"BackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28,
+                                          true, Icon::Back},
+                              ui.target, "BackButton");
+  back->gameObject().SetActive(false);
+  ui.garage.backButtonObject = &back->gameObject();
+}
+
+}  // namespace cw::content

@@ -1,0 +1,203 @@
+#include "content/garage/garage_ui_kit.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/alpha_group.h"
+#include "platform/ui/alpha_tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/position_tween.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scale_tween.h"
+#include "platform/ui/slider.h"
+
+namespace cw::content::garage_ui {
+
+namespace {
+
+struct Look {
+  Color background;
+  Color text;
+  bool outline;
+};
+
+Look LookOf(ButtonStyle style) {
+  switch (style) {
+    case ButtonStyle::Primary: return {palette::kAccent, {0.1f, 0.06f, 0.02f, 1}, false};
+    case ButtonStyle::Secondary: return {palette::kPanelLight, palette::kText, false};
+    case ButtonStyle::Ghost: return {{1, 1, 1, 0.55f}, palette::kText, true};
+    case ButtonStyle::Danger: return {palette::kRed, palette::kText, false};
+    case ButtonStyle::Success: return {palette::kGreen, {0.02f, 0.1f, 0.04f, 1}, false};
+  }
+  return {palette::kPanelLight, palette::kText, false};
+}
+
+}  // namespace
+
+GameObject* Node(GameObject& parent, std::string name, Vec2 position, Vec2 size, Anchor anchor) {
+  GameObject* object = parent.CreateChild(std::move(name));
+  auto* rt = object->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = anchor.point;
+  rt->pivot = anchor.pivot;
+  rt->sizeDelta = size;
+  // Authored from the anchor; the transform holds the place relative to the parent's pivot.
+  Vec2 parentSize = RectTransform::SizeOf(parent);
+  Vec2 parentPivot = RectTransform::PivotOf(parent);
+  Vec2 at{(anchor.point.x - parentPivot.x) * parentSize.x + position.x,
+          (anchor.point.y - parentPivot.y) * parentSize.y + position.y};
+  object->transform().SetLocalPosition({at.x, at.y, 0});
+  return object;
+}
+
+GameObject* FullScreen(GameObject& parent, std::string name) {
+  GameObject* object = parent.CreateChild(std::move(name));
+  object->AddComponent<RectTransform>()->StretchToParent();
+  return object;
+}
+
+Image* Panel(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, float radius, Anchor anchor) {
+  GameObject* object = Node(parent, std::move(name), position, size, anchor);
+  auto* image = object->AddComponent<Image>();
+  image->color = color;
+  if (radius > 0) image->sprite = garage_sprites::RoundedRect(size, radius);
+  return image;
+}
+
+Image* Shade(GameObject& parent, Color color) {
+  GameObject* object = FullScreen(parent, "Shade");
+  auto* image = object->AddComponent<Image>();
+  image->color = color;
+  return image;
+}
+
+Label* Text(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize, Color color,
+            bool bold, TextAlignment alignment, Anchor anchor) {
+  GameObject* object = Node(parent, std::move(name), position, size, anchor);
+  auto* label = object->AddComponent<Label>();
+  label->text = std::move(text);
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = alignment;
+  if (bold) label->font = "bold";
+  return label;
+}
+
+Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size, Color color,
+            Anchor anchor) {
+  GameObject* object = Node(parent, std::move(name), position, {size, size}, anchor);
+  auto* image = object->AddComponent<Image>();
+  image->sprite = garage_sprites::IconSprite(icon);
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& target, std::string operation, OpArg argument) {
+  const Look look = LookOf(spec.style);
+  GameObject* object = Node(parent, spec.name, spec.position, spec.size, spec.anchor);
+  auto* image = object->AddComponent<Image>();
+  image->color = look.background;
+  image->sprite = look.outline ? garage_sprites::RoundedRect(spec.size, 16, 4) : garage_sprites::RoundedRect(spec.size, 16);
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = image;
+  button->onClick.AddAction(target, std::move(operation), std::move(argument));
+
+  float textX = 0;
+  if (spec.hasIcon) {
+    const float iconSize = spec.size.y * 0.46f;
+    const float gap = 12;
+    // Icon and caption centred together: estimate the caption at 0.55 em per character.
+    float captionWidth = static_cast<float>(spec.caption.size()) * spec.fontSize * 0.56f;
+    float total = iconSize + (spec.caption.empty() ? 0 : gap + captionWidth);
+    float iconX = -total / 2 + iconSize / 2;
+    IconImage(*object, "Icon", spec.icon, {iconX, 0}, iconSize, look.text);
+    textX = iconX + iconSize / 2 + gap + captionWidth / 2;
+  }
+  if (!spec.caption.empty()) {
+    Label* caption = Text(*object, "Caption", spec.caption, {textX, 0}, {spec.size.x, spec.size.y}, spec.fontSize,
+                          look.text, true);
+    caption->wrap = false;
+  }
+  return button;
+}
+
+Button* IconButton(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
+                   GameObject& target, std::string operation, OpArg argument, Anchor anchor) {
+  GameObject* object = Node(parent, std::move(name), position, {size, size}, anchor);
+  auto* image = object->AddComponent<Image>();
+  image->sprite = garage_sprites::Disc();
+  image->color = palette::kPanelLight;
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = image;
+  button->onClick.AddAction(target, std::move(operation), std::move(argument));
+  IconImage(*object, "Icon", icon, {0, 0}, size * 0.5f, palette::kText);
+  return button;
+}
+
+Image* Bar(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Anchor anchor) {
+  Image* track = Panel(parent, std::move(name), position, size, palette::kTrack, size.y * 0.5f, anchor);
+  track->raycastTarget = false;
+  GameObject* fillObject = FullScreen(track->gameObject(), "Fill");
+  auto* fill = fillObject->AddComponent<Image>();
+  fill->sprite = garage_sprites::RoundedRect(size, size.y * 0.5f);
+  fill->color = color;
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  fill->SetFillAmount(0);
+  return fill;
+}
+
+Slider* SliderControl(GameObject& parent, std::string name, Vec2 position, Vec2 size, GameObject& target,
+                      std::string operation) {
+  GameObject* object = Node(parent, std::move(name), position, {size.x, size.y * 2.4f});
+  auto* hit = object->AddComponent<Image>();
+  hit->color = Color::Clear();  // a generous touch area round the thin track
+  Image* fill = Bar(*object, "Track", {0, 0}, size, palette::kAccent);
+  auto* slider = object->AddComponent<Slider>();
+  slider->targetGraphic = hit;
+  slider->fillImage = fill;
+  GameObject* handle = Node(*object, "Handle", {0, 0}, {size.y * 2.2f, size.y * 2.2f});
+  auto* knob = handle->AddComponent<Image>();
+  knob->sprite = garage_sprites::Disc();
+  knob->color = palette::kText;
+  knob->raycastTarget = false;
+  slider->handle = handle;
+  slider->onValueChanged.AddAction(target, std::move(operation));
+  return slider;
+}
+
+AlphaTween* AddFade(GameObject& object, float from, float to, float seconds, float delay) {
+  if (!object.GetComponent<AlphaGroup>()) object.AddComponent<AlphaGroup>();
+  auto* fade = object.AddComponent<AlphaTween>();
+  fade->from = from;
+  fade->to = to;
+  fade->duration = seconds;
+  fade->delay = delay;
+  fade->ease = Ease::OutCubic;
+  fade->SetEnabled(false);
+  return fade;
+}
+
+ScaleTween* AddPop(GameObject& object, float seconds) {
+  auto* pop = object.AddComponent<ScaleTween>();
+  pop->from = {0.6f, 0.6f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = seconds;
+  pop->ease = Ease::OutCubic;
+  pop->SetEnabled(false);
+  return pop;
+}
+
+PositionTween* AddSlide(GameObject& object, Vec3 from, Vec3 to, float seconds) {
+  auto* slide = object.AddComponent<PositionTween>();
+  slide->from = from;
+  slide->to = to;
+  slide->duration = seconds;
+  slide->ease = Ease::OutCubic;
+  slide->SetEnabled(false);
+  return slide;
+}
+
+void Show(GameObject& object, bool shown) { object.SetActive(shown); }
+
+}  // namespace cw::content::garage_ui

@@ -1,0 +1,279 @@
+// The garage's screens: the car list, the upgrade panel, the drive choice, the look view and the
+// customisation screens' frames.
+#include <string>
+
+#include "content/catalogue/car_catalogue.h"
+#include "content/garage/garage_ui.h"
+#include "content/garage/garage_ui_kit.h"
+#include "game/garage/car_shop_arrows_button.h"
+#include "game/garage/level_selection.h"
+#include "game/garage/main_garage_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/alpha_tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+
+namespace cw::content {
+
+using namespace garage_ui;
+using garage_sprites::Icon;
+
+namespace {
+
+constexpr float kCardWidth = 200;
+constexpr float kCardGap = 16;
+
+GameObject* BottomStrip(GameObject& parent, std::string name, float inset, float height, float lift) {
+  GameObject* strip = parent.CreateChild(std::move(name));
+  auto* rt = strip->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 0};
+  rt->pivot = {0.5f, 0};
+  rt->sizeDelta = {-2 * inset, height};
+  strip->transform().SetLocalPosition({0, -RectTransform::SizeOf(parent).y * 0.5f + lift, 0});
+  return strip;
+}
+
+std::string PriceText(const CarCatalogueEntry& car) {
+  std::string digits = std::to_string(car.price);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+void BuildCarList(GarageUi& ui) {
+  game::MainGarageManager& g = ui.garage;
+  GameObject* list = FullScreen(ui.canvas, "CarsMenu");
+  list->SetActive(false);
+  g.carsMenuParent = list;
+
+  GameObject* strip = BottomStrip(*list, "SelectCar", 100, 150, 162);
+  g.selectCarParent = strip;
+  auto* backdrop = FullScreen(*strip, "Backdrop")->AddComponent<Image>();
+  backdrop->sprite = garage_sprites::RoundedRect({1720, 150}, 22);
+  backdrop->color = palette::kPanel;
+
+  GameObject* viewport = FullScreen(*strip, "Viewport");
+  viewport->AddComponent<Image>()->color = Color::Clear();
+  auto* scroll = viewport->AddComponent<ScrollView>();
+  g.carListScroll = scroll;
+  const auto catalogue = CarCatalogue();
+  const size_t count = std::min<size_t>(catalogue.size(), game::MainGarageManager::kShowroomSize);
+  const float rowWidth = static_cast<float>(count) * (kCardWidth + kCardGap) + kCardGap;
+  GameObject* row = Node(*viewport, "Row", {0, 0}, {rowWidth, 140}, kLeft);
+  scroll->content = row;
+  for (size_t i = 0; i < count; ++i) {
+    const CarCatalogueEntry& car = catalogue[i];
+    float x = kCardGap + static_cast<float>(i) * (kCardWidth + kCardGap);
+    Button* card = ActionButton(*row, {"CarCard" + std::to_string(i), "", {x, 0}, {kCardWidth, 126}, ButtonStyle::Secondary,
+                                       kLeft},
+                                ui.target, "SelectCar", static_cast<int>(i));
+    GameObject& c = card->gameObject();
+    Panel(c, "Paint", {0, -6}, {kCardWidth - 24, 10}, car.stockColor, 5, kTop);
+    IconImage(c, "CarIcon", Icon::Car, {0, 18}, 48, {1, 1, 1, 0.85f});
+    Label* name = Text(c, "Name", Upper(car.carType), {0, -22}, {kCardWidth - 10, 30}, 21, palette::kText, true);
+    name->wrap = false;
+    IconImage(c, "Currency", car.diamondPrice ? Icon::Gem : Icon::Coin, {-40, -48}, 22);
+    Text(c, "Price", car.price == 0 ? "FREE" : PriceText(car), {8, -48}, {110, 26}, 20, palette::kTextDim, true);
+    Image* lock = IconImage(c, "Lock", Icon::Lock, {-10, -10}, 30, palette::kRed, kTopRight);
+    g.carsLockImage.push_back(&lock->gameObject());
+  }
+  // Scroll buttons at the strip's ends (the row scrolls when it is wider than the screen).
+  IconButton(*strip, "ScrollLeft", Icon::ChevronLeft, {-36, 0}, 56, ui.target, "leftcroll", {}, kLeft);
+  IconButton(*strip, "ScrollRight", Icon::ChevronRight, {36, 0}, 56, ui.target, "Rightscroll", {}, kRight);
+
+  // Arrows either side of the car on show.
+  auto arrow = [&](const char* name, Icon icon, bool right, Vec2 at, Anchor anchor) {
+    Button* b = IconButton(*list, name, icon, at, 110, *list, "OnClick", {}, anchor);
+    b->onClick.actions.clear();
+    b->onClick.AddAction(b->gameObject(), "OnClick");
+    auto* shop = b->gameObject().AddComponent<game::CarShopArrowsButton>();
+    shop->right = right;
+    shop->left = !right;
+    shop->mgm = &g;
+  };
+  arrow("CarLeftArrow", Icon::ChevronLeft, false, {600, 60}, kLeft);
+  arrow("CarRightArrow", Icon::ChevronRight, true, {-70, 60}, kRight);
+
+  // Select (an owned car) and done, above and over the main buttons.
+  GameObject* owned = Node(*list, "CarOwned", {-40, 336}, {320, 92}, kBottomRight);
+  g.carOwnedParent = owned;
+  ActionButton(*owned, {"SelectCarButton", "SELECT", {0, 0}, {320, 92}, ButtonStyle::Success, kCentre, 32, true, Icon::Check},
+               ui.target, "SelectCarButton");
+  ActionButton(*list, {"CarListDoneButton", "DONE", {-1150, 40}, {180, 104}, ButtonStyle::Primary, kBottomRight, 30, true,
+                       Icon::Check},
+               ui.target, "OpenFirstMenu");
+  Text(*list, "Hint", "CHOOSE A CAR", {0, 330}, {600, 40}, 26, palette::kTextDim, true, TextAlignment::MiddleCenter, kBottom);
+}
+
+void BuildUpgradePanel(GarageUi& ui) {
+  game::MainGarageManager& g = ui.garage;
+  GameObject* screen = FullScreen(ui.canvas, "Upgrade");
+  screen->SetActive(false);
+  g.upgradeParent = screen;
+  Image* panel = Panel(*screen, "Panel", {-40, -40}, {790, 820}, palette::kPanel, 24, kRight);
+  GameObject& p = panel->gameObject();
+  Text(p, "Heading", "PERFORMANCE", {36, -30}, {500, 50}, 40, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, "Subheading", "One level at a time. Prices rise with each level and with the car's level.", {36, -78},
+       {720, 34}, 21, palette::kTextDim, false, TextAlignment::MiddleLeft, kTopLeft);
+
+  struct Row {
+    const char* name;
+    const char* caption;
+    Icon icon;
+    const char* operation;
+    Ref<Label>* level;
+    Ref<Label>* price;
+    Ref<Image>* fill;
+    Ref<GameObject>* max;
+    Ref<Button>* button;
+    int* maxLevel;
+  };
+  const Row rows[] = {
+      {"Engine", "ENGINE", Icon::Engine, "UpgradeEngine", &g.engineLevelLabel, &g.enginePriceLabel, &g.engineFillCircle,
+       &g.engineMaxObject, &g.engineButton, &g.engineMaxLevel},
+      {"Turbo", "TURBO", Icon::Turbo, "UpgradeTurbo", &g.turboLevelLabel, &g.turboPriceLabel, &g.turboFillCircle,
+       &g.turboMaxObject, &g.turboButton, &g.turboMaxLevel},
+      {"Tires", "TYRES", Icon::Tyre, "UpgradeTires", &g.tiresLevelLabel, &g.tiresPriceLabel, &g.tiresFillCircle,
+       &g.tiresMaxObject, &g.tiresButton, &g.tiresMaxLevel},
+      {"Transmission", "GEARBOX", Icon::Gearbox, "UpgradeTransmission", &g.transmissionLevelLabel,
+       &g.transmissionPriceLabel, &g.transmissionFillCircle, &g.transmissionMaxObject, &g.transmissionButton,
+       &g.transmissionMaxLevel},
+      {"Nitro", "NITRO", Icon::Nitro, "UpgradeNitro", &g.nitroLevelLabel, &g.nitroPriceLabel, &g.nitroFillCircle,
+       &g.nitroMaxObject, &g.nitroButton, &g.nitroMaxLevel},
+      {"Suspension", "SUSPENSION", Icon::Spring, "UpgradeSuspension", &g.suspensionLevelLabel, &g.suspensionPriceLabel,
+       &g.suspensionFillCircle, &g.suspensionMaxObject, &g.suspensionButton, &g.suspensionMaxLevel},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Row& r = rows[i];
+    Image* rowPanel = Panel(p, r.name, {0, -128 - static_cast<float>(i) * 112}, {740, 100}, palette::kPanelLight, 16, kTop);
+    GameObject& row = rowPanel->gameObject();
+    Image* track = IconImage(row, "Track", Icon::Play, {14, 0}, 84, palette::kTrack, kLeft);
+    track->sprite = garage_sprites::Ring(0.12f);
+    Image* fill = IconImage(row, "Fill", Icon::Play, {14, 0}, 84, palette::kAccent, kLeft);
+    fill->sprite = garage_sprites::Ring(0.12f);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Radial360;
+    fill->fillOrigin = 2;
+    fill->fillClockwise = true;
+    fill->SetFillAmount(0);
+    *r.fill = fill;
+    IconImage(row, "Icon", r.icon, {36, 0}, 40, palette::kText, kLeft);
+    Text(row, "Name", r.caption, {118, 18}, {260, 40}, 30, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+    Text(row, "LevelCaption", "LEVEL", {118, -20}, {90, 30}, 20, palette::kTextDim, true, TextAlignment::MiddleLeft, kLeft);
+    *r.level = Text(row, "Level", "0", {196, -20}, {44, 30}, 22, palette::kAccent, true, TextAlignment::MiddleLeft, kLeft);
+    Text(row, "LevelMax", "/ " + std::to_string(*r.maxLevel), {236, -20}, {80, 30}, 20, palette::kTextDim, true,
+         TextAlignment::MiddleLeft, kLeft);
+    IconImage(row, "Coin", Icon::Coin, {356, 0}, 34, Color::White(), kLeft);
+    *r.price = Text(row, "Price", "0", {400, 0}, {160, 40}, 28, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+    *r.button = ActionButton(row, {std::string(r.name) + "Button", "UPGRADE", {-14, 0}, {176, 72}, ButtonStyle::Primary, kRight, 24},
+                             ui.target, r.operation);
+    Image* max = Panel(row, "Max", {-14, 0}, {176, 72}, palette::kGreen, 16, kRight);
+    Text(max->gameObject(), "Caption", "MAX", {12, 0}, {120, 60}, 30, {0.02f, 0.1f, 0.04f, 1}, true);
+    IconImage(max->gameObject(), "Check", Icon::Check, {-48, 0}, 30, {0.02f, 0.1f, 0.04f, 1});
+    max->gameObject().SetActive(false);
+    *r.max = &max->gameObject();
+  }
+
+  // A warm flash over the screen as a level is bought.
+  GameObject* flash = FullScreen(ui.canvas, "UpgradeEffect");
+  auto* glow = flash->AddComponent<Image>();
+  glow->color = {1, 0.6f, 0.1f, 1};
+  glow->sprite = garage_sprites::Vignette();
+  glow->raycastTarget = false;
+  AddFade(*flash, 0.9f, 0, 0.5f)->onFinished.AddAction(ui.target, "DisableUpgradeVisual");
+  flash->SetActive(false);
+  g.upgradeEffectParent = flash;
+}
+
+void BuildDrivePanel(GarageUi& ui) {
+  game::MainGarageManager& g = ui.garage;
+  GameObject* drive = FullScreen(ui.canvas, "Drive");
+  drive->SetActive(false);
+  g.driveParent = drive;
+  // The pivot rests at the centre; the choice slides in from the right.
+  GameObject* pivot = FullScreen(*drive, "DriveModesPivot");
+  g.driveModesPivot = pivot;
+  Image* panel = Panel(*pivot, "DriveModes", {-40, -20}, {640, 760}, palette::kPanel, 24, kRight);
+  GameObject& p = panel->gameObject();
+  Text(p, "Heading", "CHOOSE A DRIVE", {36, -34}, {560, 56}, 42, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  ActionButton(p, {"FreeRoamButton", "FREE ROAM", {0, -150}, {560, 110}, ButtonStyle::Primary, kTop, 34, true, Icon::Flag},
+               ui.target, "FreeModeButton");
+  ActionButton(p, {"TrafficButton", "CITY TRAFFIC", {0, -276}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Car},
+               ui.target, "TrafficModeButton");
+  ActionButton(p, {"StuntButton", "STUNT PARK", {0, -402}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Star},
+               ui.target, "StuntModeButton");
+  Text(p, "LevelsCaption", "STUNT LEVELS", {36, -500}, {400, 36}, 22, palette::kTextDim, true, TextAlignment::MiddleLeft,
+       kTopLeft);
+  for (int i = 0; i < 3; ++i) {
+    Button* level = ActionButton(p, {"StuntLevel" + std::to_string(i + 1), std::to_string(i + 1),
+                                     {36 + static_cast<float>(i) * 136, -540}, {120, 96}, ButtonStyle::Secondary, kTopLeft, 36},
+                                 ui.target, "SelectStuntLevels", i);
+    level->gameObject().AddComponent<game::LevelSelection>();
+    Image* lock = IconImage(level->gameObject(), "Lock", Icon::Lock, {0, 0}, 44, palette::kRed);
+    g.levelsLocksBtn.push_back(level);
+    g.levelsLocks.push_back(&lock->gameObject());
+  }
+  ActionButton(p, {"DriveBackButton", "GARAGE", {36, 36}, {220, 80}, ButtonStyle::Ghost, kBottomLeft, 28, true, Icon::Back},
+               ui.target, "OpenCars");
+}
+
+void BuildScreenPlaceholders(GarageUi& ui) {
+  game::MainGarageManager& g = ui.garage;
+
+  // The look view: the orbit area under everything, a way back and a hint.
+  GameObject* look = FullScreen(ui.canvas, "LookMenu");
+  look->SetActive(false);
+  g.lookMenuParent = look;
+  ActionButton(*look, {"LookBackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28, true, Icon::Back},
+               ui.target, "CloseLookView");
+  Image* hint = Panel(*look, "Hint", {0, 60}, {620, 72}, palette::kPanel, 36, kBottom);
+  hint->raycastTarget = false;
+  IconImage(hint->gameObject(), "Eye", Icon::Eye, {26, 0}, 40, palette::kAccent, kLeft);
+  Text(hint->gameObject(), "Text", "DRAG TO LOOK AROUND YOUR CAR", {30, 0}, {540, 60}, 26, palette::kText, true);
+
+  // The customisation screens' frame; their steps fill it.
+  GameObject* visual = FullScreen(ui.canvas, "Visual");
+  visual->SetActive(false);
+  AddFade(*visual, 0, 1, 0.3f);
+  g.visualParent = visual;
+  GameObject* panel = Node(*visual, "CustomizationPanel", {0, 0}, {600, 200}, kBottom);
+  panel->SetActive(false);
+  g.customizationPanel = panel;
+  g.normalCustomizationParent = Node(*panel, "NormalCustomization", {0, 0}, {600, 200});
+  g.installButton = Node(*panel, "InstallButton", {0, 0}, {240, 80});
+  g.installTextLabel = Text(*g.installButton.Get(), "Caption", "PAINT", {0, 0}, {240, 80}, 30);
+  g.customizationCostParent = Node(*panel, "Cost", {0, 100}, {300, 60});
+  g.selectorDotsParent = Node(*visual, "SelectorDots", {0, 0}, {60, 400}, kRight);
+  g.selectorDotsParent->SetActive(false);
+  g.bgImage = Node(*visual, "Background", {0, 0}, {10, 10});
+
+  // The body-parts screen: its parts arrive with their shop; until then it says so.
+  GameObject* parts = FullScreen(ui.canvas, "Parts");
+  parts->SetActive(false);
+  AddFade(*parts, 0, 1, 0.35f);
+  g.partsParent = parts;
+  Image* card = Panel(*parts, "Panel", {-40, 0}, {640, 360}, palette::kPanel, 24, kRight);
+  IconImage(card->gameObject(), "Icon", Icon::Gear, {0, -70}, 72, palette::kAccent, kTop);
+  Text(card->gameObject(), "Heading", "BODY PARTS", {0, -150}, {560, 56}, 40, palette::kText, true, TextAlignment::MiddleCenter,
+       kTop);
+  Text(card->gameObject(), "Text", "Spoilers, hoods and roof scoops are on their way to the shop. Check back soon.",
+       {0, -240}, {540, 110}, 24, palette::kTextDim, false, TextAlignment::UpperCenter, kTop);
+
+  g.mapsMenuParent = Node(ui.canvas, "Maps", {0, 0}, {10, 10});
+  g.mapsMenuParent->SetActive(false);
+}
+
+}  // namespace cw::content

@@ -1,0 +1,109 @@
+// The currency labels and the market panel.
+#include "game/core/profile_keys.h"
+#include "game/core/the_manager.h"
+#include "game/garage/garage_texts.h"
+#include "game/garage/main_garage_manager.h"
+#include "game/driving/market_parent.h"
+#include "game/garage/wallet.h"
+#include "platform/core/engine.h"
+#include "platform/render/blur_effect.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace cw::game {
+
+namespace {
+using M = TheManager;
+constexpr size_t kWrittenDiamondLabels = 4;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void Write(const Ref<Label>& label, const std::string& text) {
+  if (Label* l = label.Get()) l->text = text;
+}
+}  // namespace
+
+void MainGarageManager::UpdateMainLabels() {
+  Wallet wallet(Store(), M::currentPlayerName);
+  if (wallet.Balance(Wallet::kCash) < 0) Store().SetInt(PlayerKey(M::currentPlayerName, Wallet::kCash), 0);
+  const std::string cash = garage_texts::Amount(wallet.Balance(Wallet::kCash));
+  const std::string diamonds = garage_texts::Amount(wallet.Balance(Wallet::kDiamond));
+  Write(cashLabel, cash);
+  for (const Ref<Label>& label : cas) Write(label, cash);
+  Write(diamondLabel, diamonds);
+  for (size_t i = 0; i < diam.size() && i < kWrittenDiamondLabels; ++i) Write(diam[i], diamonds);
+  RefreshStoreWarning();
+}
+
+// A balance the player sees must be one that is kept: when the profile cannot be written (or was
+// restored), say so once per change of its state.
+void MainGarageManager::RefreshStoreWarning() {
+  const StoreStatus status = Store().Status();
+  if (status == shownStoreStatus_) return;
+  shownStoreStatus_ = status;
+  switch (status) {
+    case StoreStatus::Ok: return;
+    case StoreStatus::CommitFailing: MainWarning(std::string(garage_texts::kSaveFailing)); return;
+    case StoreStatus::RecoveredFromBackup: MainWarning(std::string(garage_texts::kRecoveredFromBackup)); return;
+    case StoreStatus::StartedFresh: MainWarning(std::string(garage_texts::kStartedFresh)); return;
+  }
+}
+
+void MainGarageManager::UpdateKMLabels() {
+  for (const Ref<Label>& label : mapKMLabels) Write(label, M::currentDistanceUnit);
+  for (const Ref<Label>& label : KMLabels) Write(label, M::currentDistanceUnit);
+}
+
+// The shop's market panel, made once per run and kept across scenes, stands in for the scene's own
+// placeholder when the game has it.
+void MainGarageManager::AttachMarketPanel() {
+  if (!engine().resources().Exists(MarketParent::kTemplatePath)) return;
+  GameObject* market = MarketParent::Instance(engine());
+  if (!market) return;
+  if (GameObject* placeholder = storePanel.Get(); placeholder && placeholder != market) engine().Destroy(placeholder);
+  storePanel = market;
+}
+
+// Every way into the market comes here, so the market panel (the shop's, or the placeholder while
+// there is none) is opened in one place.
+void MainGarageManager::OpenMarket() {
+  GameObject* panel = storePanel.Get();
+  if (!panel) return;
+  if (panel == M::marketParent.Get()) {
+    MarketParent::Open(engine());
+    return;
+  }
+  M::AlphaTweener(panel);
+  panel->SetActive(true);
+}
+
+void MainGarageManager::CloseMarket() {
+  UpdateMainLabels();
+  SetShown(M::marketParent, false);
+  SetShown(storePanel, false);
+  DisableBlur();
+  SetShown(mainMenuParent, true);
+}
+
+void MainGarageManager::DisableBlur() {
+  if (Camera* camera = mainCamera.Get()) {
+    camera->targetTexture = nullptr;
+    camera->SetEnabled(true);
+  }
+  SetShown(renderedTextureObject, false);
+  SetBlur(false);
+}
+
+void MainGarageManager::SetActiveAllButtons(bool active) {
+  if (Button* b = openMarketButton.Get()) b->interactable = active;
+}
+
+void MainGarageManager::ClosePurchased() {
+  SetShown(purchasedCarParent, false);
+  SetActiveAllButtons(true);
+}
+
+}  // namespace cw::game

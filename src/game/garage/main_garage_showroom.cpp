@@ -1,0 +1,396 @@
+// The showroom: the eight display cars, the car on show and its read-outs.
+#include "game/car/car_asset_paths.h"
+#include "game/car/car_assembly.h"
+#include "game/car/car_collision.h"
+#include "game/car/car_keeper.h"
+#include "game/car/car_material_paths.h"
+#include "game/car/front_lens.h"
+#include "game/car/lens_flares_array.h"
+#include "game/car/part_keeper_simple.h"
+#include "game/car/part_properties.h"
+#include "game/car/rear_lens_flare.h"
+#include "game/car/stock_car_properties.h"
+#include "game/core/profile_keys.h"
+#include "game/core/profile_store.h"
+#include "game/core/the_manager.h"
+#include "game/garage/garage_texts.h"
+#include "game/garage/main_garage_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_types.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/render/projector.h"
+#include "platform/ui/alpha_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace cw::game {
+
+namespace {
+using M = TheManager;
+
+constexpr int kDisplayConstraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
+constexpr float kDisplaySteer = -0.5f;       // front wheels turned for the display
+constexpr float kLedDrop = 0.1f;             // m below the shadow projector
+constexpr float kLedSizeFactor = 1.15f;      // the LED glow reaches past the shadow
+constexpr float kShadowUnderLedFactor = 0.7f;
+constexpr Vec3 kHeadLensPivot{0, 1, 4.5f};
+constexpr Vec3 kRearLensPivot{0, 1, -4.5f};
+constexpr int kSettleFrames = 10;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+Quat WheelSlotRotation(size_t slot) { return slot % 2 == 1 ? Quat::Euler(0, 180, 0) : Quat::Identity(); }
+
+Projector* ProjectorOf(const Ref<GameObject>& object) {
+  GameObject* o = object.Get();
+  return o ? o->GetComponentInChildren<Projector>(true) : nullptr;
+}
+}  // namespace
+
+bool MainGarageManager::IsOwned(std::string_view carId) const { return Store().GetInt(CarOwnedKey(carId), 0) == 1; }
+
+StockCarProperties* MainGarageManager::RecordOf(int carNumber) const {
+  if (carNumber < 0 || static_cast<size_t>(carNumber) >= cars.size()) return nullptr;
+  GameObject* car = cars[static_cast<size_t>(carNumber)].Get();
+  return car ? car->GetComponent<StockCarProperties>() : nullptr;
+}
+
+// ---- Building the showroom ------------------------------------------------------------------------
+
+void MainGarageManager::InstantiateCars() {
+  garageLoaded = true;
+  currentCarID = ProfileStore(Store()).Get(keys::CurrentCarID);
+  M::currentCarID = currentCarID;
+  M::rimMat = engine().resources().LoadAsset<Material>(car_materials::kRim);
+  M::menu = true;
+
+  GameObject* anchor = carPosition.Get();
+  if (!anchor) {
+    LogError("the garage has no car position; the showroom is empty");
+    return;
+  }
+  std::vector<GameObject*> models = engine().resources().LoadAll(kCarPrefabsFolder);
+  if (models.size() < kShowroomSize)
+    LogWarning("the showroom has {} car models of {}", models.size(), kShowroomSize);
+  const size_t count = std::min<size_t>(models.size(), kShowroomSize);
+  cars.clear();
+  for (size_t i = 0; i < count; ++i) {
+    GameObject* car =
+        engine().Instantiate(*models[i], anchor->transform().position(), anchor->transform().rotation(), &anchor->transform());
+    cars.push_back(car);
+    PrepareShowroomCar(static_cast<int>(i), *car);
+  }
+  if (cars.empty()) return;
+
+  M::GetCurrentCarValues(engine(), true);
+  scp = RecordOf(currentCarNumber);
+  if (!scp) return;
+  carSelectToBack = scp->carID;
+  currentPrice = scp->price;
+  GameObject& shown = *cars[static_cast<size_t>(currentCarNumber)].Get();
+  shown.SetActive(true);
+  BindCurrentCar(shown);
+  M::currentHeadLensFlareStrenght = scp->headLensStrenght;
+
+  RefreshCurrentCar();
+  M::carMainMaterial = scp->mat;
+
+  for (size_t j = 0; j < carsLockImage.size(); ++j)
+    if (StockCarProperties* record = RecordOf(static_cast<int>(j)); record && IsOwned(record->carID))
+      SetShown(carsLockImage[j], false);
+  ShowOwnedControls(IsOwned(scp->carID));
+}
+
+void MainGarageManager::PrepareShowroomCar(int index, GameObject& car) {
+  auto* record = car.GetComponent<StockCarProperties>();
+  auto* keeper = car.GetComponent<CarKeeper>();
+  auto* parts = car.GetComponent<PartKeeperSimple>();
+  auto* controller = car.GetComponent<VehicleController>();
+  if (!record || !keeper || !parts) {
+    LogError("showroom car {} (\"{}\") lacks its record or keepers; it is left as it is", index, car.name());
+    return;
+  }
+  carKeeper = keeper;
+  currentPartsPosition = parts->partsParentPosition;
+  M::vehicleController = controller;
+  M::carObject = &car;
+  CarAssembly::EnableCarSounds(false);
+
+  if (controller) {
+    if (WheelCollider* fr = controller->wheels[1].collider.Get()) record->stockFrontPositionX = fr->transform().localPosition().x;
+    if (WheelCollider* rr = controller->wheels[3].collider.Get()) record->stockRearPositionX = rr->transform().localPosition().x;
+  }
+  M::stockFrontPositionX = record->stockFrontPositionX;
+  M::stockRearPositionX = record->stockRearPositionX;
+
+  float camber = record->stockCamber;
+  float height = record->stockSuspensionHeight;
+  if (IsOwned(record->carID)) {
+    M::currentCarID = record->carID;
+    M::GetCurrentCarValues(engine(), false);
+    ProfileStore profile(Store());
+    camber = profile.GetForCar(record->carID, keys::CurrentCamberValue);
+    height = profile.GetForCar(record->carID, keys::CurrentSuspensionHeightValue);
+  } else {
+    M::currentTireSizeID = record->stockTireSizeID;
+    M::currentRimID = record->stockRimID;
+  }
+  CarAssembly::SetSuspension(camber, height);
+
+  if (auto* body = car.GetComponent<Rigidbody>()) body->constraints = kDisplayConstraints;
+  if (controller) controller->steerInput = kDisplaySteer;
+  if (auto* collision = car.GetComponent<CarCollision>()) collision->SetEnabled(false);
+  if (auto* flares = car.GetComponent<LensFlaresArray>()) {
+    SetShown(flares->reverselights, false);
+    SetShown(flares->backlights, false);
+    SetShown(flares->brakelights, false);
+    SetShown(flares->indicators, false);
+    SetShown(flares->headlights, true);
+  }
+
+  InstantiateCurrentRims(index, *record);
+
+  if (GameObject* shadow = keeper->shadowProjector.Get()) {
+    Transform& at = shadow->transform();
+    GameObject* led = engine().Instantiate(*shadow, at.position() - Vec3{0, kLedDrop, 0}, at.rotation(), at.parent());
+    led->SetName("LedProjector");
+    if (auto* projector = led->GetComponentInChildren<Projector>(true)) {
+      carLedProjector = projector;
+      projector->orthographicSize *= kLedSizeFactor;
+      projector->material = M::carLedMat;
+    }
+    keeper->ledProjector = led;
+  }
+
+  M::brakeLightMat = engine().resources().LoadAsset<Material>(BrakeLightMaterialPath(currentCarID));
+  CarAssembly::SetBrakeMaterial(0.5f);
+  if (auto* flares = car.GetComponent<LensFlaresArray>()) SetShown(flares->brakelights, true);
+
+  if (record->carID != currentCarID) {
+    car.SetActive(false);
+  } else {
+    currentCarNumber = index;
+  }
+
+  if (GameObject* anchor = currentPartsPosition.Get()) {
+    GameObject* head = anchor->CreateChild("HeadLensPivot");
+    head->transform().SetLocalPosition(kHeadLensPivot);
+    GameObject* rear = anchor->CreateChild("RearLensPivot");
+    rear->transform().SetLocalPosition(kRearLensPivot);
+    keeper->headLensPivot = &head->transform();
+    keeper->rearLensPivot = &rear->transform();
+  }
+}
+
+void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties& record) {
+  if (carNumber < 0 || static_cast<size_t>(carNumber) >= cars.size() || !cars[static_cast<size_t>(carNumber)]) return;
+  auto* parts = cars[static_cast<size_t>(carNumber)]->GetComponent<PartKeeperSimple>();
+  if (!parts) return;
+
+  bool mounted = false;
+  for (const Ref<GameObject>& rimRef : record.rims) {
+    GameObject* rim = rimRef.Get();
+    auto* part = rim ? rim->GetComponent<PartProperties>() : nullptr;
+    if (!part || part->partNo != M::currentRimID) continue;
+    for (size_t k = 0; k < 4; ++k)
+      if (GameObject* anchor = parts->wheelPositions[k].Get())
+        record.rimsFirst[k] = engine().Instantiate(*rim, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
+    mounted = true;
+  }
+  if (!mounted)
+    LogOnce(LogLevel::Warning, "showroom rim " + record.carID + M::currentRimID,
+            "car \"{}\" offers no rim \"{}\"; it stands without rims", record.carID, M::currentRimID);
+  const float s = CarAssembly::CurrentRimSize(M::currentTireSizeID);
+  for (size_t k = 0; k < 4; ++k)
+    if (GameObject* rim = record.rimsFirst[k].Get()) {
+      rim->transform().SetLocalScale({1, s, s});
+      rim->transform().SetLocalRotation(WheelSlotRotation(k));
+    }
+
+  GameObject* tire = engine().resources().Load(TirePath("Standard", M::currentTireSizeID));
+  if (!tire) {
+    LogOnce(LogLevel::Warning, "showroom tyre " + M::currentTireSizeID, "no tyre of size \"{}\"", M::currentTireSizeID);
+    return;
+  }
+  for (size_t k = 0; k < 4; ++k)
+    if (GameObject* anchor = parts->wheelPositions[k].Get()) {
+      GameObject* t = engine().Instantiate(*tire, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
+      t->transform().SetLocalScale({1, 1, 1});
+      t->transform().SetLocalRotation(WheelSlotRotation(k));
+      record.tiresFirst[k] = t;
+    }
+}
+
+void MainGarageManager::InstantiateCurrentCar() {
+  M::GetCurrentCarValues(engine(), true);
+  currentCarID = ProfileStore(Store()).Get(keys::CurrentCarID);
+  M::rimMat = engine().resources().LoadAsset<Material>(car_materials::kRim);
+  GameObject* anchor = carPosition.Get();
+  GameObject* model = engine().resources().Load(CarPrefabPath(currentCarID));
+  if (!anchor || !model) {
+    LogError("no car \"{}\" to show", currentCarID);
+    return;
+  }
+  GameObject* car = engine().Instantiate(*model, anchor->transform().position(), anchor->transform().rotation(), &anchor->transform());
+  firstCarObject = car;
+  cars = {car};
+  currentCarNumber = 0;
+  PrepareShowroomCar(0, *car);
+  M::GetCurrentCarValues(engine(), true);
+  scp = RecordOf(0);
+  if (!scp) return;
+  BindCurrentCar(*car);
+  RefreshCurrentCar();
+}
+
+// ---- The car on show ------------------------------------------------------------------------------
+
+void MainGarageManager::BindCurrentCar(GameObject& car) {
+  M::vehicleController = car.GetComponent<VehicleController>();
+  M::carObject = &car;
+  currentPartKeeper = car.GetComponent<PartKeeperSimple>();
+  carKeeper = car.GetComponent<CarKeeper>();
+  M::carKeeper = carKeeper;
+  M::currentPartKeeperSimple = currentPartKeeper;
+  if (CarKeeper* keeper = carKeeper.Get()) {
+    RearLensFlare::pivot = keeper->rearLensPivot;
+    FrontLens::pivot = keeper->headLensPivot;
+  }
+  if (PartKeeperSimple* parts = currentPartKeeper.Get()) partsPivot = parts->partsParentPosition;
+  if (auto* record = car.GetComponent<StockCarProperties>()) {
+    scp = record;
+    CarAssembly::showroomRecord = record;
+  }
+}
+
+void MainGarageManager::RefreshCurrentCar() {
+  UpdateCarValues();
+  UpdateMaterials();
+  UpdateCarLeds();
+  CarAssembly::SetPartColors(engine());
+  KeepCarSamePlace();
+}
+
+void MainGarageManager::UpdateShowingCar() {
+  if (!garageLoaded) InstantiateCars();
+  if (currentDirection < 0 || static_cast<size_t>(currentDirection) >= cars.size()) {
+    LogWarning("there is no showroom car {} (there are {})", currentDirection, cars.size());
+    return;
+  }
+  if (RecordOf(currentCarNumber)) cars[static_cast<size_t>(currentCarNumber)]->SetActive(false);
+  currentCarNumber = currentDirection;
+  GameObject& car = *cars[static_cast<size_t>(currentCarNumber)].Get();
+  carKeeper = car.GetComponent<CarKeeper>();
+  scp = car.GetComponent<StockCarProperties>();
+  StockCarProperties* record = scp.Get();
+  if (!record) return;
+  CarAssembly::showroomRecord = record;
+  M::currentCarID = record->carID;
+  currentCarID = record->carID;
+
+  car.transform().SetLocalPosition({0, 0, 0});
+  car.SetActive(true);
+  M::vehicleController = car.GetComponent<VehicleController>();
+  currentPrice = record->price;
+  currentPartKeeper = car.GetComponent<PartKeeperSimple>();
+  UpdateCarValues();
+  M::currentHeadLensFlareStrenght = record->headLensStrenght;
+
+  if (!IsOwned(record->carID)) {
+    GameObject* locked = carLockedParent.Get();
+    if (locked && !locked->activeSelf()) {
+      SetUiAlpha(*locked, 0);
+      M::AlphaTweener(locked);
+      locked->SetActive(true);
+    }
+    ShowOwnedControls(false);
+    UpdateMaterials();
+    UpdateCarLeds();
+    return;
+  }
+  carSelectToBack = record->carID;
+  M::GetCurrentCarValues(engine(), false);
+  ShowOwnedControls(true);
+  FillStatisticsLabels();
+  M::carMainMaterial = record->mat;
+  CarAssembly::SetPartColors(engine());
+  UpdateCarLeds();
+}
+
+void MainGarageManager::ShowOwnedControls(bool owned) {
+  SetShown(customizationButtonsParent, owned);
+  SetShown(upgradeButton, owned);
+  SetShown(openMapsButton, owned);
+  SetShown(carDashboardParent, owned);
+  SetShown(carOwnedParent, owned);
+  if (owned) SetShown(carLockedParent, false);
+  else if (GameObject* locked = carLockedParent.Get(); locked && !locked->activeSelf()) locked->SetActive(true);
+}
+
+void MainGarageManager::UpdateCarValues() {
+  StockCarProperties* record = scp.Get();
+  if (!record) return;
+  const std::string price = garage_texts::Amount(record->price);
+  if (record->diamondPrice) {
+    if (Label* l = diamondPriceLabel.Get()) l->text = price;
+    SetShown(diamondPriceParent, true);
+    SetShown(cashPriceParent, false);
+  } else {
+    if (Label* l = priceLabel.Get()) l->text = price;
+    SetShown(cashPriceParent, true);
+    SetShown(diamondPriceParent, false);
+  }
+  if (Label* l = carNameLabel.Get()) l->text = garage_texts::CarName(*record);
+  if (Label* l = carLevelLabel.Get()) l->text = garage_texts::CarLevel(*record);
+  UpdatePerformanceBars();
+}
+
+void MainGarageManager::UpdatePerformanceBars() {
+  M::GetNormalizedPerformanceValues(engine(), true);
+  if (Image* bar = accelerationBar.Get()) bar->SetFillAmount(Clamp01(M::normalizedTorque));
+  if (Image* bar = handlingBar.Get()) bar->SetFillAmount(Clamp01(M::normalizedHandling));
+  if (Image* bar = offroadBar.Get()) bar->SetFillAmount(Clamp01(M::normalizedOffroad));
+}
+
+void MainGarageManager::UpdateMaterials() {
+  StockCarProperties* record = scp.Get();
+  if (!record) return;
+  M::carMainMaterial = record->mat;
+  if (Material* paint = record->mat.get()) paint->SetColor(record->stockColor);
+}
+
+void MainGarageManager::UpdateCarLeds() {
+  CarKeeper* keeper = carKeeper.Get();
+  if (!keeper) return;
+  Projector* led = ProjectorOf(keeper->ledProjector);
+  Projector* shadow = ProjectorOf(keeper->shadowProjector);
+  ProfileStore profile(Store());
+  if (profile.GetForCar(currentCarID, keys::CarLedEnabled) == 1) {
+    SetShown(keeper->ledProjector, true);
+    if (led && shadow) shadow->orthographicSize = led->orthographicSize * kShadowUnderLedFactor;
+    if (M::carLedMat) M::carLedMat->SetColor(profile.GetForCar(currentCarID, keys::CurrentCarLedColor));
+  } else {
+    SetShown(keeper->ledProjector, false);
+    if (led && shadow) shadow->orthographicSize = led->orthographicSize / kLedSizeFactor;
+  }
+}
+
+void MainGarageManager::KeepCarSamePlace() { StartRoutine(HoldCarStill(kSettleFrames)); }
+
+Routine MainGarageManager::HoldCarStill(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (GameObject* car = M::carObject.Get())
+      if (auto* body = car->GetComponent<Rigidbody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+      }
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace cw::game

@@ -1,0 +1,135 @@
+// The upgrade screen: six performance upgrades, one level at a time, for cash.
+#include <random>
+
+#include "game/cameras/camera_rotate_around_object.h"
+#include "game/core/profile_store.h"
+#include "game/core/the_manager.h"
+#include "game/garage/garage_texts.h"
+#include "game/garage/main_garage_manager.h"
+#include "game/garage/wallet.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace cw::game {
+
+namespace {
+using M = TheManager;
+
+constexpr float kInstallClipVolume = 0.5f;
+constexpr float kUpgradeClipVolume = 0.7f;
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+}  // namespace
+
+struct MainGarageManager::UpgradeSlot {
+  StoredKey<KeyKind::Int> key;
+  int* level;  // TheManager's loaded level
+  int unit;
+  int maxLevel;
+  Label* levelLabel;
+  Label* priceLabel;
+  Image* fillCircle;
+  GameObject* maxObject;
+  Button* button;
+};
+
+std::array<MainGarageManager::UpgradeSlot, 6> MainGarageManager::UpgradeSlots() {
+  return {{
+      {keys::CurrentEngineLevel, &M::currentEngineLevel, enginePriceUnit, engineMaxLevel, engineLevelLabel.Get(),
+       enginePriceLabel.Get(), engineFillCircle.Get(), engineMaxObject.Get(), engineButton.Get()},
+      {keys::CurrentTurboLevel, &M::currentTurboLevel, turboPriceUnit, turboMaxLevel, turboLevelLabel.Get(),
+       turboPriceLabel.Get(), turboFillCircle.Get(), turboMaxObject.Get(), turboButton.Get()},
+      {keys::CurrentTireLevel, &M::currentTireLevel, tiresPriceUnit, tiresMaxLevel, tiresLevelLabel.Get(),
+       tiresPriceLabel.Get(), tiresFillCircle.Get(), tiresMaxObject.Get(), tiresButton.Get()},
+      {keys::CurrentTransmissionLevel, &M::currentTransmissionLevel, transmissionPriceUnit, transmissionMaxLevel,
+       transmissionLevelLabel.Get(), transmissionPriceLabel.Get(), transmissionFillCircle.Get(),
+       transmissionMaxObject.Get(), transmissionButton.Get()},
+      {keys::CurrentNitroLevel, &M::currentNitroLevel, nitroPriceUnit, nitroMaxLevel, nitroLevelLabel.Get(),
+       nitroPriceLabel.Get(), nitroFillCircle.Get(), nitroMaxObject.Get(), nitroButton.Get()},
+      {keys::CurrentSuspensionLevel, &M::currentSuspensionLevel, suspensionPriceUnit, suspensionMaxLevel,
+       suspensionLevelLabel.Get(), suspensionPriceLabel.Get(), suspensionFillCircle.Get(), suspensionMaxObject.Get(),
+       suspensionButton.Get()},
+  }};
+}
+
+void MainGarageManager::OpenUpgrade() {
+  if (!IsOwned(currentCarID)) return;  // the button stands only under an owned car
+  ChangeTitle(std::string(garage_texts::kUpgradeTitle));
+  ProfileStore(Store()).Set(keys::CurrentCarID, currentCarID);
+  if (GameObject* orbitButton = cameraRotateButton.Get()) orbitButton->SetActive(false);
+  M::GetCurrentCarValues(engine(), true);
+  currentMenu = std::string(garage_states::kUpgrade);
+
+  UpgradePreset();
+
+  SetShown(upgradeParent.Get(), true);
+  SetShown(selectCarParent.Get(), false);
+  SetShown(topLeftButtonsParent.Get(), false);
+  SetShown(carsMenuParent.Get(), false);
+  SetShown(mainButtonsPivot.Get(), false);
+  SetShown(backButtonObject.Get(), true);
+
+  M::GetCurrentPerformanceValues(engine());
+  for (const UpgradeSlot& slot : UpgradeSlots()) ShowUpgrade(slot, *slot.level);
+}
+
+void MainGarageManager::ShowUpgrade(const UpgradeSlot& slot, int level) {
+  if (slot.levelLabel) slot.levelLabel->text = std::to_string(level);
+  if (slot.fillCircle) slot.fillCircle->SetFillAmount(slot.maxLevel > 0 ? static_cast<float>(level) / slot.maxLevel : 1.0f);
+  const bool maxed = level >= slot.maxLevel;
+  SetShown(slot.maxObject, maxed);
+  if (slot.button) slot.button->interactable = !maxed;
+  if (slot.priceLabel) slot.priceLabel->text = garage_texts::Amount(Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel));
+}
+
+void MainGarageManager::BuyUpgradeLevel(const UpgradeSlot& slot) {
+  const int level = *slot.level;
+  // The button is off at the top level; nothing sells a level past it.
+  if (level >= slot.maxLevel) return;
+  const int32_t price = Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel);
+  currentCustomizationPrice = price;
+  Wallet wallet(Store(), M::currentPlayerName);
+  if (!wallet.CanAfford(Wallet::kCash, price)) {
+    OpenMarket();
+    return;
+  }
+  wallet.Pay(Wallet::kCash, price);
+  ProfileStore profile(Store());
+  profile.SetForCar(currentCarID, slot.key, profile.GetForCar(currentCarID, slot.key) + 1);
+  *slot.level += 1;
+
+  UpgradePerformanceVisual(nullptr);
+  ShowUpgrade(slot, *slot.level);
+  UpdatePerformanceBars();
+  UpdateMainLabels();
+}
+
+void MainGarageManager::UpgradeEngine() { BuyUpgradeLevel(UpgradeSlots()[0]); }
+void MainGarageManager::UpgradeTurbo() { BuyUpgradeLevel(UpgradeSlots()[1]); }
+void MainGarageManager::UpgradeTires() { BuyUpgradeLevel(UpgradeSlots()[2]); }
+void MainGarageManager::UpgradeTransmission() { BuyUpgradeLevel(UpgradeSlots()[3]); }
+void MainGarageManager::UpgradeNitro() { BuyUpgradeLevel(UpgradeSlots()[4]); }
+void MainGarageManager::UpgradeSuspension() { BuyUpgradeLevel(UpgradeSlots()[5]); }
+
+void MainGarageManager::UpgradePerformanceVisual(GameObject* /*pos*/) {
+  static std::minstd_rand pick(12);
+  if (AudioSource* effects = effectAudioSource.Get(); effects && !installPartClips.empty()) {
+    std::uniform_int_distribution<size_t> any(0, installPartClips.size() - 1);
+    if (const auto& clip = installPartClips[any(pick)]) effects->PlayOneShot(clip, kInstallClipVolume);
+  }
+  if (AudioSource* click = clickAudioSource.Get(); click && upgradeClip) click->PlayOneShot(upgradeClip, kUpgradeClipVolume);
+  // A short flash over the screen; its tween ends by calling DisableUpgradeVisual.
+  if (GameObject* effect = upgradeEffectParent.Get()) {
+    M::AlphaTweener(effect);
+    effect->SetActive(true);
+  }
+}
+
+void MainGarageManager::DisableUpgradeVisual() { SetShown(upgradeEffectParent.Get(), false); }
+
+}  // namespace cw::game
