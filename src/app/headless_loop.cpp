@@ -37,6 +37,10 @@ int RunHeadless(Engine& engine, GameServices& services, const Options& options) 
   } else {
     engine.AddSystem(std::make_unique<SceneChangePrinter>());
   }
+  if (!options.screenshot.empty()) {
+    std::fprintf(stderr, "carwright: --screenshot needs a window; this run is headless (no display)\n");
+    return 2;
+  }
   engine.LoadSceneNow(options.startScene);
 
   // With a script and no bound, the script decides when to stop; a plain run defaults to 10 s.

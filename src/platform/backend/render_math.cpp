@@ -84,29 +84,6 @@ Mat4 LookTo(Vec3 eye, Vec3 forward, Vec3 up) {
   return v;
 }
 
-Mat4 Orthographic(float l, float r, float b, float t, float n, float f) {
-  Mat4 p;
-  p.m[0] = 2 / (r - l);
-  p.m[5] = 2 / (t - b);
-  p.m[10] = 2 / (f - n);
-  p.m[12] = -(r + l) / (r - l);
-  p.m[13] = -(t + b) / (t - b);
-  p.m[14] = -(f + n) / (f - n);
-  return p;
-}
-
-Mat4 Perspective(float fov, float aspect, float n, float f) {
-  Mat4 p;
-  float k = 1 / std::tan(fov * kDeg2Rad * 0.5f);
-  p.m[0] = k / aspect;
-  p.m[5] = k;
-  p.m[10] = (f + n) / (f - n);
-  p.m[11] = 1;
-  p.m[14] = -2 * f * n / (f - n);
-  p.m[15] = 0;
-  return p;
-}
-
 Vec4 MultiplyVec4(const Mat4& m, Vec4 v) {
   return {m.m[0] * v.x + m.m[4] * v.y + m.m[8] * v.z + m.m[12] * v.w,
           m.m[1] * v.x + m.m[5] * v.y + m.m[9] * v.z + m.m[13] * v.w,

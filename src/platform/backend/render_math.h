@@ -31,8 +31,12 @@ float Determinant3(const Mat4& m);
 // Left-handed view of an eye at `eye` looking along `forward` (unit) with `up` near its up.
 Mat4 LookTo(Vec3 eye, Vec3 forward, Vec3 up);
 // Orthographic projection of a left-handed view box onto OpenGL clip space.
-Mat4 Orthographic(float left, float right, float bottom, float top, float near, float far);
-Mat4 Perspective(float verticalFovDegrees, float aspect, float near, float far);
+inline Mat4 Orthographic(float left, float right, float bottom, float top, float near, float far) {
+  return Mat4::Orthographic(left, right, bottom, top, near, far);
+}
+inline Mat4 Perspective(float verticalFovDegrees, float aspect, float near, float far) {
+  return Mat4::Perspective(verticalFovDegrees, aspect, near, far);
+}
 Vec4 MultiplyVec4(const Mat4& m, Vec4 v);
 
 }  // namespace cw

@@ -128,6 +128,29 @@ Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
   return out;
 }
 
+Mat4 Mat4::Perspective(float fov, float aspect, float n, float f) {
+  Mat4 p;
+  float k = 1 / std::tan(fov * kDeg2Rad * 0.5f);
+  p.m[0] = k / aspect;
+  p.m[5] = k;
+  p.m[10] = (f + n) / (f - n);
+  p.m[11] = 1;
+  p.m[14] = -2 * f * n / (f - n);
+  p.m[15] = 0;
+  return p;
+}
+
+Mat4 Mat4::Orthographic(float l, float r, float b, float t, float n, float f) {
+  Mat4 p;
+  p.m[0] = 2 / (r - l);
+  p.m[5] = 2 / (t - b);
+  p.m[10] = 2 / (f - n);
+  p.m[12] = -(r + l) / (r - l);
+  p.m[13] = -(t + b) / (t - b);
+  p.m[14] = -(f + n) / (f - n);
+  return p;
+}
+
 Vec3 Mat4::MultiplyPoint(Vec3 p) const {
   return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};

@@ -99,6 +99,9 @@ float Angle(Quat a, Quat b);
 struct Mat4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
+  // Left-handed view space looking along +z, clip depth −1…1.
+  static Mat4 Perspective(float verticalFovDegrees, float aspect, float near, float far);
+  static Mat4 Orthographic(float left, float right, float bottom, float top, float near, float far);
   Vec3 MultiplyPoint(Vec3 p) const;
   Vec3 MultiplyVector(Vec3 v) const;
 };

@@ -36,23 +36,12 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
-  Mat4 p;
   float n = nearClipPlane, f = farClipPlane, a = aspect();
   if (orthographic) {
-    p.m[0] = 1 / (orthographicSize * a);
-    p.m[5] = 1 / orthographicSize;
-    p.m[10] = 2 / (f - n);
-    p.m[14] = -(f + n) / (f - n);
-    return p;
+    float h = orthographicSize, w = orthographicSize * a;
+    return Mat4::Orthographic(-w, w, -h, h, n, f);
   }
-  float k = 1 / std::tan(fieldOfView * kDeg2Rad * 0.5f);
-  p.m[0] = k / a;
-  p.m[5] = k;
-  p.m[10] = (f + n) / (f - n);
-  p.m[11] = 1;
-  p.m[14] = -2 * f * n / (f - n);
-  p.m[15] = 0;
-  return p;
+  return Mat4::Perspective(fieldOfView, a, n, f);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
