@@ -8,6 +8,7 @@
 
 #include "content/content.h"
 #include "game/car/car_assembly.h"
+#include "game/car/stock_car_properties.h"
 #include "game/controls/accelerometer_input_setter.h"
 #include "game/core/profile_keys.h"
 #include "game/core/the_manager.h"
@@ -21,11 +22,11 @@
 #include "platform/services/local_services.h"
 #include "platform/store/memory_store.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_driver.h"
-#include "game/car/stock_car_properties.h"
-#include "platform/ui/button.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::testing {

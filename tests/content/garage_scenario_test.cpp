@@ -40,8 +40,9 @@ TEST_F(GarageScenario, AFreshProfileThroughTheGarage) {
   store.writes.clear();
   OpenGarage();
   EXPECT_EQ(store.GetInt("MainGarageOpenedNew"), 2);
-  for (const char* key : {"GameStatus", "CurrentGraphicsLevel", "DistanceUnit", "AudioVolume", "CarViewDistanceMultiplier",
-                          "CurrentCarID", "010", "010CurrentRimID", "010CurrentBodyColor", "010CurrentCamberValue"})
+  for (const char* key :
+       {"GameStatus", "CurrentGraphicsLevel", "DistanceUnit", "AudioVolume", "CarViewDistanceMultiplier",
+        "CurrentCarID", "010", "010CurrentRimID", "010CurrentBodyColor", "010CurrentCamberValue"})
     EXPECT_FALSE(store.Wrote(key)) << key;
 
   // Browse with the arrows to the first unowned cash car and buy it with exactly its price.

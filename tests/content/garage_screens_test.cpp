@@ -27,8 +27,10 @@ TEST_F(GarageScreens, EachScreenStepsBackToTheGarage) {
     const char* state;
     float yaw;  // of the rig once back: the main view's, or the car list's from the drive choice
   };
-  const Case cases[] = {
-      {"OpenUpgrade", "Upgrade", -140}, {"OpenParts", "Parts", -140}, {"LookButton", "LookCar", -140}, {"DriveButton", "Drive", -145}};
+  const Case cases[] = {{"OpenUpgrade", "Upgrade", -140},
+                        {"OpenParts", "Parts", -140},
+                        {"LookButton", "LookCar", -140},
+                        {"DriveButton", "Drive", -145}};
   OpenGarage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open);

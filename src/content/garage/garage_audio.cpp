@@ -45,8 +45,10 @@ void RegisterGarageAudio(Resources& resources) {
   resources.RegisterAsset<AudioClip>(std::string(garage_audio::kPurchased), [] { return Fanfare(); });
   resources.RegisterAsset<AudioClip>(std::string(garage_audio::kUpgrade),
                                      [] { return SynthTone("Upgrade", 880, 0.12f, Waveform::Triangle); });
-  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kInstall1), [] { return SynthWhoosh("Install1", 0.5f); });
-  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kInstall2), [] { return SynthCrash("Install2", 0.35f, 9); });
+  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kInstall1),
+                                     [] { return SynthWhoosh("Install1", 0.5f); });
+  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kInstall2),
+                                     [] { return SynthCrash("Install2", 0.35f, 9); });
 }
 
 void BuildGarageAudio(Scene& scene, Resources& resources, game::MainGarageManager& garage) {

@@ -14,9 +14,9 @@
 namespace cw::content {
 
 namespace {
-constexpr Vec3 kRigCentre{0, 1.0f, 0};  // m: the orbit centre, over the middle of the car
+constexpr Vec3 kRigCentre{0, 1.0f, 0};   // m: the orbit centre, over the middle of the car
 constexpr float kCameraDistance = 8.6f;  // m behind the centre
-constexpr float kFieldOfView = 30;      // degrees
+constexpr float kFieldOfView = 30;       // degrees
 
 // Offsets of the view points from the view pivot's home: the main view, the full-body paint view,
 // the rim view, and the start.

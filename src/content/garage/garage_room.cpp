@@ -107,10 +107,10 @@ void BuildShell(Scene& scene, GameObject& room, const Materials& m) {
   // Chevrons of light on the left wall, pointing the way out to the road.
   for (int i = 0; i < 3; ++i) {
     float z = -3.5f + static_cast<float>(i) * 1.1f;
-    Block(scene, &room, "Chevron", {0.06f, 1.3f, 0.12f}, {-kRoomHalf + 0.4f, 2.6f + 0.45f, z},
-          m.cyanLight, Quat::Euler(-35, 0, 0));
-    Block(scene, &room, "Chevron", {0.06f, 1.3f, 0.12f}, {-kRoomHalf + 0.4f, 2.6f - 0.45f, z},
-          m.cyanLight, Quat::Euler(35, 0, 0));
+    Block(scene, &room, "Chevron", {0.06f, 1.3f, 0.12f}, {-kRoomHalf + 0.4f, 2.6f + 0.45f, z}, m.cyanLight,
+          Quat::Euler(-35, 0, 0));
+    Block(scene, &room, "Chevron", {0.06f, 1.3f, 0.12f}, {-kRoomHalf + 0.4f, 2.6f - 0.45f, z}, m.cyanLight,
+          Quat::Euler(35, 0, 0));
   }
 
   // Ceiling light panels over the platform.
@@ -202,7 +202,15 @@ void BuildLights(Scene& scene, GameObject& room, GarageRoom& out) {
     LightShadows shadows;
   };
   const LightSpec lights[] = {
-      {"ShowLight", LightType::Spot, {0, 5.6f, 0.3f}, {90, 0, 0}, {1, 0.97f, 0.92f, 1}, 3.2f, 12, 75, LightShadows::Soft},
+      {"ShowLight",
+       LightType::Spot,
+       {0, 5.6f, 0.3f},
+       {90, 0, 0},
+       {1, 0.97f, 0.92f, 1},
+       3.2f,
+       12,
+       75,
+       LightShadows::Soft},
       {"KeyLight", LightType::Point, {4.5f, 3.2f, 4.5f}, {}, {1, 0.92f, 0.82f, 1}, 1.3f, 14, 0, LightShadows::None},
       {"FillLight", LightType::Point, {-5, 2.6f, 3}, {}, {0.55f, 0.72f, 1, 1}, 0.9f, 12, 0, LightShadows::None},
       {"RimLight", LightType::Point, {-3.5f, 2.8f, -5}, {}, {1, 0.6f, 0.2f, 1}, 1.1f, 10, 0, LightShadows::None},

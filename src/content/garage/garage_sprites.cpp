@@ -52,7 +52,8 @@ class SdfPainter {
   void ForEach(const Sdf& sdf, Blend blend) {
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) {
-        Vec2 p{(static_cast<float>(x) + 0.5f - width_ * 0.5f) / scale_, (static_cast<float>(y) + 0.5f - height_ * 0.5f) / scale_};
+        Vec2 p{(static_cast<float>(x) + 0.5f - width_ * 0.5f) / scale_,
+               (static_cast<float>(y) + 0.5f - height_ * 0.5f) / scale_};
         float d = sdf(p) * scale_;
         float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
         if (coverage > 0) blend(pixels_[static_cast<size_t>(y * width_ + x)], coverage);
@@ -171,13 +172,15 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       p.Fill(Convex(outline), kGemDark);
       p.Fill(Convex({{0, -0.62f}, {0.62f, 0.25f}, {0.38f, 0.52f}, {-0.38f, 0.52f}, {-0.62f, 0.25f}}), kGem);
       p.Fill(Convex({{-0.62f, 0.25f}, {0.62f, 0.25f}, {0.38f, 0.52f}, {-0.38f, 0.52f}}), kGemLight);
-      p.Fill(Union({Segment({-0.2f, 0.25f}, {0, -0.6f}, 0.035f), Segment({0.2f, 0.25f}, {0, -0.6f}, 0.035f)}), kGemDark);
+      p.Fill(Union({Segment({-0.2f, 0.25f}, {0, -0.6f}, 0.035f), Segment({0.2f, 0.25f}, {0, -0.6f}, 0.035f)}),
+             kGemDark);
       return;
     }
     case Icon::Lock:
       p.Fill(Box({0, -0.28f}, {0.62f, 0.48f}, 0.14f), kWhite);
       p.Fill(Intersect(RingAt({0, 0.22f}, 0.38f, 0.11f), Box({0, 0.7f}, {1, 0.5f}, 0)), kWhite);
-      p.Fill(Union({Segment({-0.38f, 0.22f}, {-0.38f, 0.0f}, 0.11f), Segment({0.38f, 0.22f}, {0.38f, 0.0f}, 0.11f)}), kWhite);
+      p.Fill(Union({Segment({-0.38f, 0.22f}, {-0.38f, 0.0f}, 0.11f), Segment({0.38f, 0.22f}, {0.38f, 0.0f}, 0.11f)}),
+             kWhite);
       p.Cut(Union({Circle({0, -0.2f}, 0.12f), Segment({0, -0.2f}, {0, -0.48f}, 0.06f)}));
       return;
     case Icon::ChevronLeft:
@@ -193,7 +196,9 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       return;
     }
     case Icon::Power:
-      p.Fill(Subtract(RingAt({0, -0.05f}, 0.58f, 0.11f), Convex({{-0.32f, 0.2f}, {0.32f, 0.2f}, {0.5f, 1}, {-0.5f, 1}})), kWhite);
+      p.Fill(
+          Subtract(RingAt({0, -0.05f}, 0.58f, 0.11f), Convex({{-0.32f, 0.2f}, {0.32f, 0.2f}, {0.5f, 1}, {-0.5f, 1}})),
+          kWhite);
       p.Fill(Segment({0, 0.05f}, {0, 0.78f}, 0.11f), kWhite);
       return;
     case Icon::Back:
@@ -211,8 +216,9 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       p.Fill(Union({Segment({-0.6f, 0}, {0.6f, 0}, 0.15f), Segment({0, -0.6f}, {0, 0.6f}, 0.15f)}), kWhite);
       return;
     case Icon::Check:
-      p.Fill(Union({Segment({-0.62f, 0.02f}, {-0.18f, -0.45f}, 0.14f), Segment({-0.18f, -0.45f}, {0.66f, 0.52f}, 0.14f)}),
-             kWhite);
+      p.Fill(
+          Union({Segment({-0.62f, 0.02f}, {-0.18f, -0.45f}, 0.14f), Segment({-0.18f, -0.45f}, {0.66f, 0.52f}, 0.14f)}),
+          kWhite);
       return;
     case Icon::Warning:
       p.Fill([](Vec2 q) { return Convex({{-0.82f, -0.68f}, {0.82f, -0.68f}, {0, 0.78f}})(q) - 0.08f; }, kWhite);
@@ -235,7 +241,8 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       p.Cut(Rotated(Box({0, 0.76f}, {0.12f, 0.24f}, 0.03f), -45));
       return;
     case Icon::Brush:
-      p.Fill(Union({Segment({-0.55f, -0.62f}, {0.05f, -0.02f}, 0.11f), Rotated(Box({0, 0.5f}, {0.26f, 0.3f}, 0.12f), -45)}),
+      p.Fill(Union({Segment({-0.55f, -0.62f}, {0.05f, -0.02f}, 0.11f),
+                    Rotated(Box({0, 0.5f}, {0.26f, 0.3f}, 0.12f), -45)}),
              kWhite);
       return;
     case Icon::Flag:
@@ -282,7 +289,8 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       p.Cut(Box({0, -0.2f}, {0.2f, 0.08f}, 0.03f));
       return;
     case Icon::Spring: {
-      std::vector<Sdf> coil{Segment({-0.5f, -0.78f}, {0.5f, -0.78f}, 0.08f), Segment({-0.5f, 0.78f}, {0.5f, 0.78f}, 0.08f)};
+      std::vector<Sdf> coil{Segment({-0.5f, -0.78f}, {0.5f, -0.78f}, 0.08f),
+                            Segment({-0.5f, 0.78f}, {0.5f, 0.78f}, 0.08f)};
       const int turns = 5;
       for (int i = 0; i < turns; ++i) {
         float y0 = -0.64f + i * 1.28f / turns, y1 = y0 + 1.28f / turns;
@@ -302,12 +310,18 @@ std::shared_ptr<Texture> RoundedRect(Vec2 size, float radius, float border) {
   const int h = std::max(4, static_cast<int>(std::ceil(size.y * 0.5f)));
   const float r = std::min(radius * 0.5f, std::min(w, h) * 0.5f);
   const float b = border * 0.5f;
-  std::string key = "rect " + std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " b" + std::to_string(b);
+  std::string key =
+      "rect " + std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " b" + std::to_string(b);
   return Cached(key, [=] {
     SdfPainter p(w, h, 1);
     Sdf box = Box({0, 0}, {w * 0.5f - 0.5f, h * 0.5f - 0.5f}, r);
     if (b > 0) {
-      p.Fill([=](Vec2 q) { float d = box(q); return std::max(d, -(d + b)); }, kWhite);
+      p.Fill(
+          [=](Vec2 q) {
+            float d = box(q);
+            return std::max(d, -(d + b));
+          },
+          kWhite);
     } else {
       p.Fill(box, kWhite);
     }

@@ -6,6 +6,7 @@
 #include "game/cameras/camera_rotate_around_object.h"
 #include "game/cameras/camera_rotate_button.h"
 #include "game/garage/look_button.h"
+#include "game/garage/main_garage_button_properties.h"
 #include "game/garage/main_garage_manager.h"
 #include "platform/core/scene.h"
 #include "platform/ui/alpha_group.h"
@@ -112,7 +113,8 @@ void BuildTopBar(GarageUi& ui) {
   shade->color = {0, 0, 0, 0.8f};
   shade->raycastTarget = false;
 
-  Label* title = Text(*bar, "Title", "GARAGE", {48, 8}, {520, 90}, 64, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  Label* title =
+      Text(*bar, "Title", "GARAGE", {48, 8}, {520, 90}, 64, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
   title->wrap = false;
   // The title fades in as its text changes: hidden for the change, then back.
   AddFade(title->gameObject(), 0, 1, 0.3f, 0.25f);
@@ -134,11 +136,18 @@ void BuildCarCard(GarageUi& ui) {
   AddFade(*group, 1, 0, 0.4f);
   ui.garage.mainButtonsParent = group;
 
-  Image* card = Panel(*group, "CarCard", {40, -232}, {520, 500}, palette::kPanel, 22, kTopLeft);
-  card->raycastTarget = true;
+  // Docks hold the card by their centre, so moving it between them is a change of parent.
+  GameObject* dockLeft = Node(*group, "CarCardDockLeft", {40 + 260, -232 - 250}, {520, 500}, {{0, 1}, {0.5f, 0.5f}});
+  ui.garage.carCardDockLeft = dockLeft;
+  ui.garage.carCardDockRight =
+      Node(*group, "CarCardDockRight", {-40 - 260, -232 - 250}, {520, 500}, {{1, 1}, {0.5f, 0.5f}});
+  Image* card = Panel(*dockLeft, "CarCard", {0, 0}, {520, 500}, palette::kPanel, 22);
+  AddFade(card->gameObject(), 0, 1, 0.3f);
+  ui.garage.carCardParent = &card->gameObject();
   GameObject& c = card->gameObject();
   Panel(c, "Edge", {0, 0}, {6, 420}, palette::kAccent, 3, kLeft);
-  Label* name = Text(c, "CarName", "", {34, -26}, {460, 64}, 50, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  Label* name =
+      Text(c, "CarName", "", {34, -26}, {460, 64}, 50, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
   name->wrap = false;
   ui.garage.carNameLabel = name;
   Image* chip = Panel(c, "LevelChip", {34, -98}, {150, 40}, palette::kAccentDark, 20, kTopLeft);
@@ -158,8 +167,8 @@ void BuildCarCard(GarageUi& ui) {
                               {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
   for (int i = 0; i < 3; ++i) {
     float y = -28 - static_cast<float>(i) * 58;
-    Text(*bars, "Caption", barSpecs[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true, TextAlignment::MiddleLeft,
-         kTopLeft);
+    Text(*bars, "Caption", barSpecs[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true,
+         TextAlignment::MiddleLeft, kTopLeft);
     *barSpecs[i].field = Bar(*bars, barSpecs[i].caption, {-34, y - 12}, {250, 16}, barSpecs[i].color, kTopRight);
   }
 
@@ -193,7 +202,8 @@ void BuildCarCard(GarageUi& ui) {
   GameObject* cash = Node(lockTile->gameObject(), "CashPrice", {0, 0}, {292, 112});
   ui.garage.cashPriceParent = cash;
   IconImage(*cash, "Coin", Icon::Coin, {20, -20}, 38, Color::White(), kLeft);
-  ui.garage.priceLabel = Text(*cash, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  ui.garage.priceLabel =
+      Text(*cash, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
   GameObject* diamonds = Node(lockTile->gameObject(), "DiamondPrice", {0, 0}, {292, 112});
   ui.garage.diamondPriceParent = diamonds;
   IconImage(*diamonds, "Gem", Icon::Gem, {20, -20}, 38, Color::White(), kLeft);
@@ -222,31 +232,36 @@ void BuildMainButtons(GarageUi& ui) {
       {"DriveButton", "DRIVE", Icon::Flag, 0, 290, ButtonStyle::Primary, "DriveButton"},
   };
   for (const ActionSpec& a : actions) {
-    const bool customisation = std::string_view(a.name) == "CustomizeButton" || std::string_view(a.name) == "PartsButton";
+    const bool customisation =
+        std::string_view(a.name) == "CustomizeButton" || std::string_view(a.name) == "PartsButton";
     GameObject& parent = customisation ? *customise : *row;
     OpArg argument;
     // The paint shop opens with its own screens; until then the button says so.
     if (std::string_view(a.operation) == "OpenMessage")
       argument = std::string("The paint shop is being fitted out. Paint, vinyls, rims and stance arrive soon.");
-    Button* b = ActionButton(parent, {a.name, a.caption, {-a.offset, 0}, {a.width, 104}, a.style, kRight, 28, true, a.icon},
-                             ui.target, a.operation, argument);
+    Button* b =
+        ActionButton(parent, {a.name, a.caption, {-a.offset, 0}, {a.width, 104}, a.style, kRight, 28, true, a.icon},
+                     ui.target, a.operation, argument);
     if (std::string_view(a.name) == "UpgradeButton") ui.garage.upgradeButton = &b->gameObject();
     if (std::string_view(a.name) == "DriveButton") ui.garage.openMapsButton = &b->gameObject();
     if (std::string_view(a.name) == "LookButton") b->gameObject().AddComponent<game::LookButton>();
+    b->gameObject().AddComponent<game::MainGarageButtonProperties>()->buttonName = a.caption;
   }
 
   // Free cash and the follow prompt, top left.
   GameObject* topLeft = Node(ui.canvas, "TopLeftButtons", {40, -140}, {600, 76}, kTopLeft);
   ui.garage.topLeftButtonsParent = topLeft;
-  ActionButton(*topLeft, {"FreeCashButton", "+500 FREE", {0, 0}, {270, 76}, ButtonStyle::Success, kLeft, 28, true, Icon::Play},
+  ActionButton(*topLeft,
+               {"FreeCashButton", "+500 FREE", {0, 0}, {270, 76}, ButtonStyle::Success, kLeft, 28, true, Icon::Play},
                ui.target, "ShowRewardedVideo");
-  ActionButton(*topLeft, {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
+  ActionButton(*topLeft,
+               {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
                ui.target, "AskForFollowing");
 
   // The back button of the other screens, in the same corner.
-  Button* back = ActionButton(ui.canvas, {"BackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28,
-                                          true, Icon::Back},
-                              ui.target, "BackButton");
+  Button* back = ActionButton(
+      ui.canvas, {"BackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28, true, Icon::Back},
+      ui.target, "BackButton");
   back->gameObject().SetActive(false);
   ui.garage.backButtonObject = &back->gameObject();
 }

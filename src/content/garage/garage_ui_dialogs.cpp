@@ -36,14 +36,15 @@ Dialog MakeDialog(GameObject& canvas, std::string name, Vec2 size) {
 }
 
 Label* Heading(GameObject& panel, std::string text, float y = -56) {
-  Label* l = Text(panel, "Heading", std::move(text), {0, y}, {760, 64}, 44, palette::kText, true, TextAlignment::MiddleCenter, kTop);
+  Label* l = Text(panel, "Heading", std::move(text), {0, y}, {760, 64}, 44, palette::kText, true,
+                  TextAlignment::MiddleCenter, kTop);
   l->wrap = false;
   return l;
 }
 
 Label* Body(GameObject& panel, std::string text, float y, float height = 110) {
-  return Text(panel, "Body", std::move(text), {0, y}, {700, height}, 26, palette::kTextDim, false, TextAlignment::UpperCenter,
-              kTop);
+  return Text(panel, "Body", std::move(text), {0, y}, {700, height}, 26, palette::kTextDim, false,
+              TextAlignment::UpperCenter, kTop);
 }
 
 // A button that hides `object` (a DisableObjectButton on the button itself).
@@ -63,7 +64,7 @@ void PriceRows(GameObject& parent, Icon currency, const char* bankCaption, Ref<L
     float y = 20 - static_cast<float>(i) * 64;
     Text(parent, "Caption", captions[i], {-250, y}, {300, 44}, 26, palette::kTextDim, true, TextAlignment::MiddleLeft);
     IconImage(parent, "Currency", currency, {70, y}, 40);
-    *fields[i] = Text(parent, "Amount", "0", {200, y}, {220, 50}, 34, palette::kText, true, TextAlignment::MiddleLeft);
+    *fields[i] = Text(parent, "Amount", "0", {214, y}, {220, 50}, 34, palette::kText, true, TextAlignment::MiddleLeft);
   }
 }
 
@@ -107,7 +108,8 @@ void BuildDialogs(GarageUi& ui) {
   GameObject* carPart = Node(*buy.panel, "BuyCarPart", {0, 0}, {880, 560});
   g.buyconfirmcaryes = carPart;
   Heading(*carPart, "BUY THIS CAR?");
-  g.buyCarNameLabel = Text(*carPart, "CarName", "", {0, -118}, {760, 50}, 34, palette::kAccent, true, TextAlignment::MiddleCenter, kTop);
+  g.buyCarNameLabel = Text(*carPart, "CarName", "", {0, -118}, {760, 50}, 34, palette::kAccent, true,
+                           TextAlignment::MiddleCenter, kTop);
   GameObject* cashRows = Node(*buy.panel, "CashPriceConfirmation", {0, 0}, {880, 200});
   g.cashPriceConfirmationParent = cashRows;
   PriceRows(*cashRows, Icon::Coin, "YOUR CASH", g.buyPriceLabel, g.buyBankLabel);
@@ -115,8 +117,10 @@ void BuildDialogs(GarageUi& ui) {
   g.diamondPriceConfirmationParent = diamondRows;
   PriceRows(*diamondRows, Icon::Gem, "YOUR DIAMONDS", g.diamondConfirmPriceLabel, g.diamondConfirmBankLabel);
   diamondRows->SetActive(false);
-  ActionButton(*buy.panel, {"BuyNoButton", "NO", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 32}, ui.target, "BuyNo");
-  ActionButton(*buy.panel, {"BuyYesButton", "YES, BUY", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Check},
+  ActionButton(*buy.panel, {"BuyNoButton", "NO", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 32}, ui.target,
+               "BuyNo");
+  ActionButton(*buy.panel,
+               {"BuyYesButton", "YES, BUY", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Check},
                ui.target, "ConfirmYes");
 
   // Messages: pop in, fade out, then hide.
@@ -126,9 +130,10 @@ void BuildDialogs(GarageUi& ui) {
   message.panel->GetComponent<ScaleTween>()->from = {0.01f, 0.01f, 0.01f};
   AddFade(*message.root, 1, 0, 0.25f)->onFinished.AddAction(ui.target, "DisableMessage");
   IconImage(*message.panel, "Icon", Icon::Wrench, {0, -70}, 64, palette::kAccent, kTop);
-  g.messageLabel = Text(*message.panel, "Text", "", {0, 10}, {780, 190}, 30, palette::kText, false, TextAlignment::MiddleCenter);
-  ActionButton(*message.panel, {"MessageOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32}, ui.target,
-               "CloseMessage");
+  g.messageLabel =
+      Text(*message.panel, "Text", "", {0, 10}, {780, 190}, 30, palette::kText, false, TextAlignment::MiddleCenter);
+  ActionButton(*message.panel, {"MessageOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
+               ui.target, "CloseMessage");
 
   // Warnings sit at the top and do not block the garage.
   Image* warning = Panel(canvas, "MainWarning", {0, -150}, {1040, 190}, {0.32f, 0.08f, 0.06f, 0.95f}, 24, kTop);
@@ -146,8 +151,10 @@ void BuildDialogs(GarageUi& ui) {
   g.exitGamePivot = exit.panel;
   Heading(*exit.panel, "LEAVE THE GAME?");
   Body(*exit.panel, "Your garage is saved as you play.", -126, 60);
-  CloseButton(*exit.panel, {"StayButton", "STAY", {-140, 52}, {240, 90}, ButtonStyle::Secondary, kBottom, 32}, *exit.root);
-  ActionButton(*exit.panel, {"QuitConfirmButton", "QUIT", {140, 52}, {240, 90}, ButtonStyle::Danger, kBottom, 32, true, Icon::Power},
+  CloseButton(*exit.panel, {"StayButton", "STAY", {-140, 52}, {240, 90}, ButtonStyle::Secondary, kBottom, 32},
+              *exit.root);
+  ActionButton(*exit.panel,
+               {"QuitConfirmButton", "QUIT", {140, 52}, {240, 90}, ButtonStyle::Danger, kBottom, 32, true, Icon::Power},
                ui.target, "ExitGame");
 
   // The market panel: the shop's own replaces this one when it is there.
@@ -159,8 +166,8 @@ void BuildDialogs(GarageUi& ui) {
   Heading(*store.panel, "MARKET", -170);
   Body(*store.panel, "The market is not open yet. Earn cash by driving, with free videos and from the daily calendar.",
        -226, 130);
-  ActionButton(*store.panel, {"CloseMarketButton", "CLOSE", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32}, ui.target,
-               "CloseMarket");
+  ActionButton(*store.panel, {"CloseMarketButton", "CLOSE", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
+               ui.target, "CloseMarket");
 
   // Rewarded video.
   Dialog ad = MakeDialog(canvas, "AdLoading", {860, 500});
@@ -168,8 +175,10 @@ void BuildDialogs(GarageUi& ui) {
   IconImage(*ad.panel, "Play", Icon::Play, {0, -82}, 76, palette::kGreen, kTop);
   Heading(*ad.panel, "FREE CASH", -168);
   Body(*ad.panel, "Watch a short video and get 500 cash. If it is not ready yet, try again in a moment.", -220, 110);
-  CloseButton(*ad.panel, {"AdCloseButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30}, *ad.root);
-  ActionButton(*ad.panel, {"WatchVideoButton", "WATCH", {150, 52}, {250, 90}, ButtonStyle::Success, kBottom, 32, true, Icon::Play},
+  CloseButton(*ad.panel, {"AdCloseButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
+              *ad.root);
+  ActionButton(*ad.panel,
+               {"WatchVideoButton", "WATCH", {150, 52}, {250, 90}, ButtonStyle::Success, kBottom, 32, true, Icon::Play},
                ui.target, "rEWARDVIEDO");
 
   Dialog reward = MakeDialog(canvas, "RewardAdSuccess", {760, 440});
@@ -177,24 +186,25 @@ void BuildDialogs(GarageUi& ui) {
   IconImage(*reward.panel, "Coin", Icon::Coin, {0, -90}, 96, Color::White(), kTop);
   Heading(*reward.panel, "+500 CASH", -190);
   Body(*reward.panel, "Added to your wallet.", -240, 50);
-  ActionButton(*reward.panel, {"RewardOkButton", "GREAT", {0, 48}, {260, 90}, ButtonStyle::Primary, kBottom, 32}, ui.target,
-               "CloseRewardedAdSucces");
+  ActionButton(*reward.panel, {"RewardOkButton", "GREAT", {0, 48}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
+               ui.target, "CloseRewardedAdSucces");
 
   Dialog purchased = MakeDialog(canvas, "PurchasedCar", {760, 400});
   g.purchasedCarParent = purchased.root;
   Heading(*purchased.panel, "NEW CAR!");
   Body(*purchased.panel, "It is waiting for you in the garage.", -126, 60);
-  ActionButton(*purchased.panel, {"PurchasedOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32}, ui.target,
-               "ClosePurchased");
+  ActionButton(*purchased.panel, {"PurchasedOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
+               ui.target, "ClosePurchased");
 
   Dialog career = MakeDialog(canvas, "NewCareerCreated", {900, 460});
   g.newCareerCreatedParent = career.root;
   Heading(*career.panel, "WELCOME TO YOUR GARAGE");
   Body(*career.panel, "Your first car is ready on the platform.", -130, 60);
-  ActionButton(*career.panel, {"CareerSkipButton", "SKIP", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30}, ui.target,
-               "DisableCareerCreatedParent");
-  ActionButton(*career.panel, {"CareerOkButton", "TELL ME MORE", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 26},
-               ui.target, "CloseCareerCreatedParent");
+  ActionButton(*career.panel, {"CareerSkipButton", "SKIP", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
+               ui.target, "DisableCareerCreatedParent");
+  ActionButton(*career.panel,
+               {"CareerOkButton", "TELL ME MORE", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
+               "CloseCareerCreatedParent");
 
   // The storage permission (screenshots).
   GameObject* required = FullScreen(canvas, "PermissionRequired");
@@ -202,9 +212,10 @@ void BuildDialogs(GarageUi& ui) {
   Image* requiredPanel = Panel(*required, "Panel", {0, 0}, {900, 440}, palette::kPanel, 28);
   Heading(requiredPanel->gameObject(), "STORAGE ACCESS NEEDED");
   Body(requiredPanel->gameObject(), "The garage needs to read its files. Allow access to go on.", -130, 80);
-  Button* allowFirst = ActionButton(requiredPanel->gameObject(),
-                                    {"AllowStorageButton", "ALLOW", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
-                                    requiredPanel->gameObject(), "OnClick");
+  Button* allowFirst =
+      ActionButton(requiredPanel->gameObject(),
+                   {"AllowStorageButton", "ALLOW", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
+                   requiredPanel->gameObject(), "OnClick");
   allowFirst->onClick.actions.clear();
   allowFirst->onClick.AddAction(allowFirst->gameObject(), "OnClick");
   auto* asker = allowFirst->gameObject().AddComponent<game::AskPermissionButton>();
@@ -228,15 +239,16 @@ void BuildDialogs(GarageUi& ui) {
   Body(*denied, "Without storage access no screenshot can be saved. You can allow it at any time.", -130, 90);
   denied->SetActive(false);
   g.permissionDeniedParent = denied;
-  Button* allowAgain = ActionButton(*window.panel, {"AllowAgainButton", "ALLOW", {150, 52}, {250, 90}, ButtonStyle::Primary,
-                                                    kBottom, 32},
-                                    *window.panel, "OnClick");
+  Button* allowAgain = ActionButton(
+      *window.panel, {"AllowAgainButton", "ALLOW", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 32},
+      *window.panel, "OnClick");
   allowAgain->onClick.actions.clear();
   allowAgain->onClick.AddAction(allowAgain->gameObject(), "OnClick");
   auto* asker2 = allowAgain->gameObject().AddComponent<game::AskPermissionButton>();
   asker2->mgm = &g;
   asker2->apb = asker2;
-  CloseButton(*window.panel, {"PermissionLaterButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
+  CloseButton(*window.panel,
+              {"PermissionLaterButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
               *window.root);
 
   Dialog thanks = MakeDialog(canvas, "ThanksForPermission", {700, 300});
@@ -254,38 +266,43 @@ void BuildPrompts(GarageUi& ui) {
   rating->SetActive(false);
   g.askForEnyingParent = rating;
 
-  GameObject* ask = PromptStep(*rating, "AskForEnyingPivot", "ENJOYING THE GARAGE?", "Tell us how your first drives went.");
-  ActionButton(*ask, {"NotEnyingButton", "NOT REALLY", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28}, ui.target,
-               "NotEnyingButton");
-  ActionButton(*ask, {"EnyingButton", "YES!", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
+  GameObject* ask =
+      PromptStep(*rating, "AskForEnyingPivot", "ENJOYING THE GARAGE?", "Tell us how your first drives went.");
+  ActionButton(*ask, {"NotEnyingButton", "NOT REALLY", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
+               ui.target, "NotEnyingButton");
+  ActionButton(*ask,
+               {"EnyingButton", "YES!", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
                ui.target, "EnyingButton");
   g.askForEnyingPivot = ask;
 
-  GameObject* enjoying = PromptStep(*rating, "EnyingPivot", "GREAT TO HEAR!", "Would you rate the game in the store? It helps a lot.");
-  ActionButton(*enjoying, {"NoReviewButton", "LATER", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28}, ui.target,
-               "NoReviewButton");
-  ActionButton(*enjoying, {"ReviewButton", "RATE", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
+  GameObject* enjoying =
+      PromptStep(*rating, "EnyingPivot", "GREAT TO HEAR!", "Would you rate the game in the store? It helps a lot.");
+  ActionButton(*enjoying, {"NoReviewButton", "LATER", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
+               ui.target, "NoReviewButton");
+  ActionButton(*enjoying,
+               {"ReviewButton", "RATE", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
                ui.target, "ReviewButton");
   g.enyingPivot = enjoying;
 
   GameObject* notEnjoying =
       PromptStep(*rating, "NotEnyingPivot", "SORRY TO HEAR THAT", "We read every note: tell us what to make better.");
-  ActionButton(*notEnjoying, {"NotEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30}, ui.target,
-               "DisableEnyingAsk");
+  ActionButton(*notEnjoying, {"NotEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
+               ui.target, "DisableEnyingAsk");
   g.notEnyingPivot = notEnjoying;
 
-  GameObject* follow = PromptStep(*rating, "EnyingFollowPivot", "FOLLOW US", "New cars and events are shown first on our pages.");
+  GameObject* follow =
+      PromptStep(*rating, "EnyingFollowPivot", "FOLLOW US", "New cars and events are shown first on our pages.");
   ActionButton(*follow, {"EnyingFollow1Button", "COMMUNITY", {-230, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26},
                ui.target, "EnyingFollowButton", 1);
-  ActionButton(*follow, {"EnyingFollow2Button", "NEWS", {20, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
-               "EnyingFollowButton", 2);
+  ActionButton(*follow, {"EnyingFollow2Button", "NEWS", {20, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26},
+               ui.target, "EnyingFollowButton", 2);
   ActionButton(*follow, {"EnyingFollowSkipButton", "SKIP", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26},
                ui.target, "DisableEnyingAsk");
   g.enyingFollowPivot = follow;
 
   GameObject* thanks = PromptStep(*rating, "ThanksForEnyingPivot", "THANK YOU!", "See you on the road.");
-  ActionButton(*thanks, {"ThanksEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30}, ui.target,
-               "DisableEnyingAsk");
+  ActionButton(*thanks, {"ThanksEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
+               ui.target, "DisableEnyingAsk");
   g.thanksForEnyingPivot = thanks;
 
   GameObject* following = FullScreen(canvas, "AskForFollowing");
@@ -293,17 +310,20 @@ void BuildPrompts(GarageUi& ui) {
   AddFade(*following, 0, 1, 0.3f);
   following->SetActive(false);
   g.askForFollowingParent = following;
-  GameObject* askFollow = PromptStep(*following, "AskForFollowingPivot", "FOLLOW US", "New cars and events are shown first on our pages.");
-  ActionButton(*askFollow, {"Follow1Button", "COMMUNITY", {-230, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
-               "FollowButton", 1);
+  GameObject* askFollow =
+      PromptStep(*following, "AskForFollowingPivot", "FOLLOW US", "New cars and events are shown first on our pages.");
+  ActionButton(*askFollow, {"Follow1Button", "COMMUNITY", {-230, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26},
+               ui.target, "FollowButton", 1);
   ActionButton(*askFollow, {"Follow2Button", "NEWS", {20, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
                "FollowButton", 2);
-  ActionButton(*askFollow, {"FollowCloseButton", "CLOSE", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26}, ui.target,
-               "DisableFollowAsk");
-  g.askForFollowingPivot = askFollow;
-  GameObject* thanksFollow = PromptStep(*following, "ThanksForFollowingPivot", "THANKS FOR FOLLOWING!", "See you there.");
-  ActionButton(*thanksFollow, {"ThanksFollowCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
+  ActionButton(*askFollow, {"FollowCloseButton", "CLOSE", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26},
                ui.target, "DisableFollowAsk");
+  g.askForFollowingPivot = askFollow;
+  GameObject* thanksFollow =
+      PromptStep(*following, "ThanksForFollowingPivot", "THANKS FOR FOLLOWING!", "See you there.");
+  ActionButton(*thanksFollow,
+               {"ThanksFollowCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30}, ui.target,
+               "DisableFollowAsk");
   g.thanksForFollowingPivot = thanksFollow;
 }
 

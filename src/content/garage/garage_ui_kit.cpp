@@ -22,11 +22,16 @@ struct Look {
 
 Look LookOf(ButtonStyle style) {
   switch (style) {
-    case ButtonStyle::Primary: return {palette::kAccent, {0.1f, 0.06f, 0.02f, 1}, false};
-    case ButtonStyle::Secondary: return {palette::kPanelLight, palette::kText, false};
-    case ButtonStyle::Ghost: return {{1, 1, 1, 0.55f}, palette::kText, true};
-    case ButtonStyle::Danger: return {palette::kRed, palette::kText, false};
-    case ButtonStyle::Success: return {palette::kGreen, {0.02f, 0.1f, 0.04f, 1}, false};
+    case ButtonStyle::Primary:
+      return {palette::kAccent, {0.1f, 0.06f, 0.02f, 1}, false};
+    case ButtonStyle::Secondary:
+      return {palette::kPanelLight, palette::kText, false};
+    case ButtonStyle::Ghost:
+      return {{1, 1, 1, 0.55f}, palette::kText, true};
+    case ButtonStyle::Danger:
+      return {palette::kRed, palette::kText, false};
+    case ButtonStyle::Success:
+      return {palette::kGreen, {0.02f, 0.1f, 0.04f, 1}, false};
   }
   return {palette::kPanelLight, palette::kText, false};
 }
@@ -69,8 +74,8 @@ Image* Shade(GameObject& parent, Color color) {
   return image;
 }
 
-Label* Text(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize, Color color,
-            bool bold, TextAlignment alignment, Anchor anchor) {
+Label* Text(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
+            Color color, bool bold, TextAlignment alignment, Anchor anchor) {
   GameObject* object = Node(parent, std::move(name), position, size, anchor);
   auto* label = object->AddComponent<Label>();
   label->text = std::move(text);
@@ -81,8 +86,8 @@ Label* Text(GameObject& parent, std::string name, std::string text, Vec2 positio
   return label;
 }
 
-Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size, Color color,
-            Anchor anchor) {
+Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
+                 Color color, Anchor anchor) {
   GameObject* object = Node(parent, std::move(name), position, {size, size}, anchor);
   auto* image = object->AddComponent<Image>();
   image->sprite = garage_sprites::IconSprite(icon);
@@ -91,12 +96,14 @@ Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon
   return image;
 }
 
-Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& target, std::string operation, OpArg argument) {
+Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& target, std::string operation,
+                     OpArg argument) {
   const Look look = LookOf(spec.style);
   GameObject* object = Node(parent, spec.name, spec.position, spec.size, spec.anchor);
   auto* image = object->AddComponent<Image>();
   image->color = look.background;
-  image->sprite = look.outline ? garage_sprites::RoundedRect(spec.size, 16, 4) : garage_sprites::RoundedRect(spec.size, 16);
+  image->sprite =
+      look.outline ? garage_sprites::RoundedRect(spec.size, 16, 4) : garage_sprites::RoundedRect(spec.size, 16);
   auto* button = object->AddComponent<Button>();
   button->targetGraphic = image;
   button->onClick.AddAction(target, std::move(operation), std::move(argument));
@@ -113,8 +120,8 @@ Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& tar
     textX = iconX + iconSize / 2 + gap + captionWidth / 2;
   }
   if (!spec.caption.empty()) {
-    Label* caption = Text(*object, "Caption", spec.caption, {textX, 0}, {spec.size.x, spec.size.y}, spec.fontSize,
-                          look.text, true);
+    Label* caption =
+        Text(*object, "Caption", spec.caption, {textX, 0}, {spec.size.x, spec.size.y}, spec.fontSize, look.text, true);
     caption->wrap = false;
   }
   return button;

@@ -64,7 +64,7 @@ Label* Text(GameObject& parent, std::string name, std::string text, Vec2 positio
             Color color = palette::kText, bool bold = false, TextAlignment alignment = TextAlignment::MiddleCenter,
             Anchor anchor = kCentre);
 Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
-            Color color = Color::White(), Anchor anchor = kCentre);
+                 Color color = Color::White(), Anchor anchor = kCentre);
 
 enum class ButtonStyle { Primary, Secondary, Ghost, Danger, Success };
 struct ButtonSpec {

@@ -6,10 +6,11 @@
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_ui_kit.h"
 #include "game/garage/car_shop_arrows_button.h"
+#include "game/garage/install_button.h"
 #include "game/garage/level_selection.h"
 #include "game/garage/main_garage_manager.h"
-#include "platform/ui/button.h"
 #include "platform/ui/alpha_tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -77,9 +78,9 @@ void BuildCarList(GarageUi& ui) {
   for (size_t i = 0; i < count; ++i) {
     const CarCatalogueEntry& car = catalogue[i];
     float x = kCardGap + static_cast<float>(i) * (kCardWidth + kCardGap);
-    Button* card = ActionButton(*row, {"CarCard" + std::to_string(i), "", {x, 0}, {kCardWidth, 126}, ButtonStyle::Secondary,
-                                       kLeft},
-                                ui.target, "SelectCar", static_cast<int>(i));
+    Button* card = ActionButton(
+        *row, {"CarCard" + std::to_string(i), "", {x, 0}, {kCardWidth, 126}, ButtonStyle::Secondary, kLeft}, ui.target,
+        "SelectCar", static_cast<int>(i));
     GameObject& c = card->gameObject();
     Panel(c, "Paint", {0, -6}, {kCardWidth - 24, 10}, car.stockColor, 5, kTop);
     IconImage(c, "CarIcon", Icon::Car, {0, 18}, 48, {1, 1, 1, 0.85f});
@@ -89,6 +90,14 @@ void BuildCarList(GarageUi& ui) {
     Text(c, "Price", car.price == 0 ? "FREE" : PriceText(car), {8, -48}, {110, 26}, 20, palette::kTextDim, true);
     Image* lock = IconImage(c, "Lock", Icon::Lock, {-10, -10}, 30, palette::kRed, kTopRight);
     g.carsLockImage.push_back(&lock->gameObject());
+    GameObject* highlight = c.CreateChild("OnShow");
+    highlight->AddComponent<RectTransform>()->StretchToParent();
+    auto* frame = highlight->AddComponent<Image>();
+    frame->sprite = garage_sprites::RoundedRect({kCardWidth, 126}, 16, 6);
+    frame->color = palette::kAccent;
+    frame->raycastTarget = false;
+    highlight->SetActive(false);
+    g.carListHighlights.push_back(highlight);
   }
   // Scroll buttons at the strip's ends (the row scrolls when it is wider than the screen).
   IconButton(*strip, "ScrollLeft", Icon::ChevronLeft, {-36, 0}, 56, ui.target, "leftcroll", {}, kLeft);
@@ -104,18 +113,20 @@ void BuildCarList(GarageUi& ui) {
     shop->left = !right;
     shop->mgm = &g;
   };
-  arrow("CarLeftArrow", Icon::ChevronLeft, false, {600, 60}, kLeft);
-  arrow("CarRightArrow", Icon::ChevronRight, true, {-70, 60}, kRight);
+  // The car stands left of centre here, the card docked on the right.
+  arrow("CarLeftArrow", Icon::ChevronLeft, false, {-640, 60}, kCentre);
+  arrow("CarRightArrow", Icon::ChevronRight, true, {-660, 60}, kRight);
 
   // Select (an owned car) and done, above and over the main buttons.
-  GameObject* owned = Node(*list, "CarOwned", {-40, 336}, {320, 92}, kBottomRight);
+  GameObject* owned = Node(*list, "CarOwned", {0, -150}, {320, 92}, kTop);
   g.carOwnedParent = owned;
-  ActionButton(*owned, {"SelectCarButton", "SELECT", {0, 0}, {320, 92}, ButtonStyle::Success, kCentre, 32, true, Icon::Check},
+  ActionButton(*owned,
+               {"SelectCarButton", "SELECT", {0, 0}, {320, 92}, ButtonStyle::Success, kCentre, 32, true, Icon::Check},
                ui.target, "SelectCarButton");
-  ActionButton(*list, {"CarListDoneButton", "DONE", {-1150, 40}, {180, 104}, ButtonStyle::Primary, kBottomRight, 30, true,
-                       Icon::Check},
-               ui.target, "OpenFirstMenu");
-  Text(*list, "Hint", "CHOOSE A CAR", {0, 330}, {600, 40}, 26, palette::kTextDim, true, TextAlignment::MiddleCenter, kBottom);
+  ActionButton(
+      *list,
+      {"CarListDoneButton", "DONE", {-1150, 40}, {180, 104}, ButtonStyle::Primary, kBottomRight, 30, true, Icon::Check},
+      ui.target, "OpenFirstMenu");
 }
 
 void BuildUpgradePanel(GarageUi& ui) {
@@ -125,7 +136,8 @@ void BuildUpgradePanel(GarageUi& ui) {
   g.upgradeParent = screen;
   Image* panel = Panel(*screen, "Panel", {-40, -40}, {790, 820}, palette::kPanel, 24, kRight);
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "PERFORMANCE", {36, -30}, {500, 50}, 40, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, "Heading", "PERFORMANCE", {36, -30}, {500, 50}, 40, palette::kText, true, TextAlignment::MiddleLeft,
+       kTopLeft);
   Text(p, "Subheading", "One level at a time. Prices rise with each level and with the car's level.", {36, -78},
        {720, 34}, 21, palette::kTextDim, false, TextAlignment::MiddleLeft, kTopLeft);
 
@@ -158,7 +170,8 @@ void BuildUpgradePanel(GarageUi& ui) {
   };
   for (int i = 0; i < 6; ++i) {
     const Row& r = rows[i];
-    Image* rowPanel = Panel(p, r.name, {0, -128 - static_cast<float>(i) * 112}, {740, 100}, palette::kPanelLight, 16, kTop);
+    Image* rowPanel =
+        Panel(p, r.name, {0, -128 - static_cast<float>(i) * 112}, {740, 100}, palette::kPanelLight, 16, kTop);
     GameObject& row = rowPanel->gameObject();
     Image* track = IconImage(row, "Track", Icon::Play, {14, 0}, 84, palette::kTrack, kLeft);
     track->sprite = garage_sprites::Ring(0.12f);
@@ -172,14 +185,17 @@ void BuildUpgradePanel(GarageUi& ui) {
     *r.fill = fill;
     IconImage(row, "Icon", r.icon, {36, 0}, 40, palette::kText, kLeft);
     Text(row, "Name", r.caption, {118, 18}, {260, 40}, 30, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
-    Text(row, "LevelCaption", "LEVEL", {118, -20}, {90, 30}, 20, palette::kTextDim, true, TextAlignment::MiddleLeft, kLeft);
-    *r.level = Text(row, "Level", "0", {196, -20}, {44, 30}, 22, palette::kAccent, true, TextAlignment::MiddleLeft, kLeft);
+    Text(row, "LevelCaption", "LEVEL", {118, -20}, {90, 30}, 20, palette::kTextDim, true, TextAlignment::MiddleLeft,
+         kLeft);
+    *r.level =
+        Text(row, "Level", "0", {196, -20}, {44, 30}, 22, palette::kAccent, true, TextAlignment::MiddleLeft, kLeft);
     Text(row, "LevelMax", "/ " + std::to_string(*r.maxLevel), {236, -20}, {80, 30}, 20, palette::kTextDim, true,
          TextAlignment::MiddleLeft, kLeft);
     IconImage(row, "Coin", Icon::Coin, {356, 0}, 34, Color::White(), kLeft);
     *r.price = Text(row, "Price", "0", {400, 0}, {160, 40}, 28, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
-    *r.button = ActionButton(row, {std::string(r.name) + "Button", "UPGRADE", {-14, 0}, {176, 72}, ButtonStyle::Primary, kRight, 24},
-                             ui.target, r.operation);
+    *r.button = ActionButton(
+        row, {std::string(r.name) + "Button", "UPGRADE", {-14, 0}, {176, 72}, ButtonStyle::Primary, kRight, 24},
+        ui.target, r.operation);
     Image* max = Panel(row, "Max", {-14, 0}, {176, 72}, palette::kGreen, 16, kRight);
     Text(max->gameObject(), "Caption", "MAX", {12, 0}, {120, 60}, 30, {0.02f, 0.1f, 0.04f, 1}, true);
     IconImage(max->gameObject(), "Check", Icon::Check, {-48, 0}, 30, {0.02f, 0.1f, 0.04f, 1});
@@ -208,26 +224,37 @@ void BuildDrivePanel(GarageUi& ui) {
   g.driveModesPivot = pivot;
   Image* panel = Panel(*pivot, "DriveModes", {-40, -20}, {640, 760}, palette::kPanel, 24, kRight);
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "CHOOSE A DRIVE", {36, -34}, {560, 56}, 42, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
-  ActionButton(p, {"FreeRoamButton", "FREE ROAM", {0, -150}, {560, 110}, ButtonStyle::Primary, kTop, 34, true, Icon::Flag},
-               ui.target, "FreeModeButton");
-  ActionButton(p, {"TrafficButton", "CITY TRAFFIC", {0, -276}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Car},
-               ui.target, "TrafficModeButton");
-  ActionButton(p, {"StuntButton", "STUNT PARK", {0, -402}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Star},
-               ui.target, "StuntModeButton");
-  Text(p, "LevelsCaption", "STUNT LEVELS", {36, -500}, {400, 36}, 22, palette::kTextDim, true, TextAlignment::MiddleLeft,
+  Text(p, "Heading", "CHOOSE A DRIVE", {36, -34}, {560, 56}, 42, palette::kText, true, TextAlignment::MiddleLeft,
        kTopLeft);
+  ActionButton(p,
+               {"FreeRoamButton", "FREE ROAM", {0, -150}, {560, 110}, ButtonStyle::Primary, kTop, 34, true, Icon::Flag},
+               ui.target, "FreeModeButton");
+  ActionButton(
+      p, {"TrafficButton", "CITY TRAFFIC", {0, -276}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Car},
+      ui.target, "TrafficModeButton");
+  ActionButton(p,
+               {"StuntButton", "STUNT PARK", {0, -402}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Star},
+               ui.target, "StuntModeButton");
+  Text(p, "LevelsCaption", "STUNT LEVELS", {36, -500}, {400, 36}, 22, palette::kTextDim, true,
+       TextAlignment::MiddleLeft, kTopLeft);
   for (int i = 0; i < 3; ++i) {
-    Button* level = ActionButton(p, {"StuntLevel" + std::to_string(i + 1), std::to_string(i + 1),
-                                     {36 + static_cast<float>(i) * 136, -540}, {120, 96}, ButtonStyle::Secondary, kTopLeft, 36},
+    Button* level = ActionButton(p,
+                                 {"StuntLevel" + std::to_string(i + 1),
+                                  std::to_string(i + 1),
+                                  {36 + static_cast<float>(i) * 136, -540},
+                                  {120, 96},
+                                  ButtonStyle::Secondary,
+                                  kTopLeft,
+                                  36},
                                  ui.target, "SelectStuntLevels", i);
     level->gameObject().AddComponent<game::LevelSelection>();
     Image* lock = IconImage(level->gameObject(), "Lock", Icon::Lock, {0, 0}, 44, palette::kRed);
     g.levelsLocksBtn.push_back(level);
     g.levelsLocks.push_back(&lock->gameObject());
   }
-  ActionButton(p, {"DriveBackButton", "GARAGE", {36, 36}, {220, 80}, ButtonStyle::Ghost, kBottomLeft, 28, true, Icon::Back},
-               ui.target, "OpenCars");
+  ActionButton(
+      p, {"DriveBackButton", "GARAGE", {36, 36}, {220, 80}, ButtonStyle::Ghost, kBottomLeft, 28, true, Icon::Back},
+      ui.target, "OpenCars");
 }
 
 void BuildScreenPlaceholders(GarageUi& ui) {
@@ -237,8 +264,9 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   GameObject* look = FullScreen(ui.canvas, "LookMenu");
   look->SetActive(false);
   g.lookMenuParent = look;
-  ActionButton(*look, {"LookBackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28, true, Icon::Back},
-               ui.target, "CloseLookView");
+  ActionButton(
+      *look, {"LookBackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28, true, Icon::Back},
+      ui.target, "CloseLookView");
   Image* hint = Panel(*look, "Hint", {0, 60}, {620, 72}, palette::kPanel, 36, kBottom);
   hint->raycastTarget = false;
   IconImage(hint->gameObject(), "Eye", Icon::Eye, {26, 0}, 40, palette::kAccent, kLeft);
@@ -254,6 +282,7 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   g.customizationPanel = panel;
   g.normalCustomizationParent = Node(*panel, "NormalCustomization", {0, 0}, {600, 200});
   g.installButton = Node(*panel, "InstallButton", {0, 0}, {240, 80});
+  g.installButton->AddComponent<game::InstallButton>();
   g.installTextLabel = Text(*g.installButton.Get(), "Caption", "PAINT", {0, 0}, {240, 80}, 30);
   g.customizationCostParent = Node(*panel, "Cost", {0, 100}, {300, 60});
   g.selectorDotsParent = Node(*visual, "SelectorDots", {0, 0}, {60, 400}, kRight);
@@ -267,8 +296,8 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   g.partsParent = parts;
   Image* card = Panel(*parts, "Panel", {-40, 0}, {640, 360}, palette::kPanel, 24, kRight);
   IconImage(card->gameObject(), "Icon", Icon::Gear, {0, -70}, 72, palette::kAccent, kTop);
-  Text(card->gameObject(), "Heading", "BODY PARTS", {0, -150}, {560, 56}, 40, palette::kText, true, TextAlignment::MiddleCenter,
-       kTop);
+  Text(card->gameObject(), "Heading", "BODY PARTS", {0, -150}, {560, 56}, 40, palette::kText, true,
+       TextAlignment::MiddleCenter, kTop);
   Text(card->gameObject(), "Text", "Spoilers, hoods and roof scoops are on their way to the shop. Check back soon.",
        {0, -240}, {540, 110}, 24, palette::kTextDim, false, TextAlignment::UpperCenter, kTop);
 

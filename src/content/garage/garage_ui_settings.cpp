@@ -55,8 +55,8 @@ Image* Outlined(GarageUi& ui, GameObject& panel, std::string name, std::string c
 // A unit toggle: [0] the chosen look, [1] the other, under the caption.
 void UnitToggle(GarageUi& ui, GameObject& panel, std::string name, std::string caption, Vec2 at, std::string operation,
                 std::array<Ref<GameObject>, 2>& looks, Ref<Button>& button) {
-  Button* b = ActionButton(panel, {std::move(name), "", at, kWideChoice, ButtonStyle::Secondary, kTopLeft, 24}, ui.target,
-                           std::move(operation));
+  Button* b = ActionButton(panel, {std::move(name), "", at, kWideChoice, ButtonStyle::Secondary, kTopLeft, 24},
+                           ui.target, std::move(operation));
   b->gameObject().GetComponent<Image>()->color = Color::Clear();
   for (int i = 0; i < 2; ++i) {
     Image* look = Panel(b->gameObject(), i == 0 ? "Chosen" : "NotChosen", {0, 0}, kWideChoice,
@@ -86,8 +86,8 @@ void BuildSettingsPanel(GarageUi& ui) {
   GameObject* question = Node(*overlay, "Question", {0, 0}, {760, 300});
   Image* questionPanel = Panel(*question, "Panel", {0, 0}, {760, 300}, palette::kPanelLight, 24);
   Label* questionText = Text(questionPanel->gameObject(), "Text", "", {0, 30}, {680, 180}, 26);
-  Button* ok = ActionButton(questionPanel->gameObject(), {"QuestionOkButton", "GOT IT", {0, 30}, {220, 70},
-                                                          ButtonStyle::Primary, kBottom, 26},
+  Button* ok = ActionButton(questionPanel->gameObject(),
+                            {"QuestionOkButton", "GOT IT", {0, 30}, {220, 70}, ButtonStyle::Primary, kBottom, 26},
                             questionPanel->gameObject(), "OnClick");
   ok->onClick.actions.clear();
   ok->onClick.AddAction(ok->gameObject(), "OnClick");
@@ -115,9 +115,13 @@ void BuildSettingsPanel(GarageUi& ui) {
   Caption(p, "DISTANCES", {44, -276});
   UnitToggle(ui, p, "KmButton", "KILOMETRES", {44, -316}, "UseKM", g.km, g.kmButton);
   UnitToggle(ui, p, "MileButton", "MILES", {324, -316}, "UseMile", g.mile, g.mileButton);
-  Label* distanceUnit = Text(p, "DistanceUnit", "KM", {44, -398}, {110, 30}, 20, palette::kAccent, true,
+  Text(p, "DistanceCaption", "Distances in", {44, -398}, {140, 30}, 20, palette::kTextDim, false,
+       TextAlignment::MiddleLeft, kTopLeft);
+  Label* distanceUnit = Text(p, "DistanceUnit", "KM", {166, -398}, {70, 30}, 20, palette::kAccent, true,
                              TextAlignment::MiddleLeft, kTopLeft);
-  Label* speedUnit = Text(p, "SpeedUnit", "KMH", {150, -398}, {110, 30}, 20, palette::kAccent, true,
+  Text(p, "SpeedCaption", "speeds in", {236, -398}, {110, 30}, 20, palette::kTextDim, false, TextAlignment::MiddleLeft,
+       kTopLeft);
+  Label* speedUnit = Text(p, "SpeedUnit", "KMH", {334, -398}, {80, 30}, 20, palette::kAccent, true,
                           TextAlignment::MiddleLeft, kTopLeft);
   g.KMLabels.push_back(distanceUnit);
   g.KMHLabels.push_back(speedUnit);
@@ -141,28 +145,35 @@ void BuildSettingsPanel(GarageUi& ui) {
   Caption(p, "SOUND AND CAMERA", {660, -126});
   questionMark("CameraHelp", {930, -122},
                "CAMERA sets how far behind the car the driving camera follows. TILT sets how strongly tilting steers.");
-  g.audiobutton = Outlined(ui, p, "MusicTab", "MUSIC", {660, -166}, kChoice, "Selectslider", std::string("audiobutton"));
+  g.audiobutton =
+      Outlined(ui, p, "MusicTab", "MUSIC", {660, -166}, kChoice, "Selectslider", std::string("audiobutton"));
   g.viewcamewraButton =
       Outlined(ui, p, "CameraTab", "CAMERA", {846, -166}, kChoice, "Selectslider", std::string("viewdistance"));
   g.tiltbutton = Outlined(ui, p, "TiltTab", "TILT", {1032, -166}, kChoice, "Selectslider", std::string("tiltbutton"));
   g.audiobutton->color = {0, 1, 0, 1};
   GameObject* sliders = Node(p, "Sliders", {660, -290}, {540, 60}, kTopLeft);
   g.audioVolumeSlider = SliderControl(*sliders, "MusicSlider", {0, 0}, {500, 16}, ui.target, "SetAudioVolume");
-  g.cameraViewDistanceSlider = SliderControl(*sliders, "CameraSlider", {0, 0}, {500, 16}, ui.target, "SetCameraViewDistance");
+  g.cameraViewDistanceSlider =
+      SliderControl(*sliders, "CameraSlider", {0, 0}, {500, 16}, ui.target, "SetCameraViewDistance");
   g.tiltSensitivitySlider = SliderControl(*sliders, "TiltSlider", {0, 0}, {500, 16}, ui.target, "SetTiltSensitivity");
   g.cameraViewDistanceSlider->gameObject().SetActive(false);
   g.tiltSensitivitySlider->gameObject().SetActive(false);
-  Text(p, "SliderLow", "LESS", {660, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleLeft, kTopLeft);
-  Text(p, "SliderHigh", "MORE", {-60, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleRight, kTopRight);
+  Text(p, "SliderLow", "LESS", {660, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleLeft,
+       kTopLeft);
+  Text(p, "SliderHigh", "MORE", {-60, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleRight,
+       kTopRight);
 
   Caption(p, "MORE", {660, -452});
-  ActionButton(p, {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24},
+  ActionButton(p,
+               {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24},
                ui.target, "OpenPrivacyPolicy");
-  ActionButton(p, {"FollowUsButton", "FOLLOW US", {660, -580}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24, true,
-                   Icon::Star},
-               ui.target, "AskForFollowing");
-  ActionButton(p, {"QuitButton", "QUIT GAME", {660, -668}, {540, 72}, ButtonStyle::Danger, kTopLeft, 24, true, Icon::Power},
-               ui.target, "ExitGameButton");
+  ActionButton(
+      p,
+      {"FollowUsButton", "FOLLOW US", {660, -580}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24, true, Icon::Star},
+      ui.target, "AskForFollowing");
+  ActionButton(
+      p, {"QuitButton", "QUIT GAME", {660, -668}, {540, 72}, ButtonStyle::Danger, kTopLeft, 24, true, Icon::Power},
+      ui.target, "ExitGameButton");
 }
 
 }  // namespace cw::content

@@ -1,6 +1,7 @@
 #include "content/market/market_template.h"
 
 #include <string>
+#include <utility>
 
 #include "content/market/daily_reward_popup.h"
 #include "content/market/market_preview_scene.h"

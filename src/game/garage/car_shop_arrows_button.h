@@ -18,7 +18,9 @@ class CarShopArrowsButton : public Behaviour<CarShopArrowsButton> {
 
   void OnClick();
 
-  static void BindOperations(OperationBinder<CarShopArrowsButton>& b) { b.Add("OnClick", &CarShopArrowsButton::OnClick); }
+  static void BindOperations(OperationBinder<CarShopArrowsButton>& b) {
+    b.Add("OnClick", &CarShopArrowsButton::OnClick);
+  }
 };
 
 }  // namespace cw::game

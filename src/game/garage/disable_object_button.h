@@ -16,7 +16,9 @@ class DisableObjectButton : public Behaviour<DisableObjectButton> {
     if (GameObject* o = objectToDisable.Get()) o->SetActive(false);
   }
 
-  static void BindOperations(OperationBinder<DisableObjectButton>& b) { b.Add("OnClick", &DisableObjectButton::OnClick); }
+  static void BindOperations(OperationBinder<DisableObjectButton>& b) {
+    b.Add("OnClick", &DisableObjectButton::OnClick);
+  }
 };
 
 }  // namespace cw::game

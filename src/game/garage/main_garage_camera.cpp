@@ -15,8 +15,9 @@ constexpr Ease kEase = Ease::InOutCubic;
 
 using namespace garage_camera;
 
-void MainGarageManager::TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
-                                    float cameraObjectPositionX, float cameraCenterRotationX) {
+void MainGarageManager::TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ,
+                                    float cameraObjectPositionY, float cameraObjectPositionX,
+                                    float cameraCenterRotationX) {
   if (GameObject* rig = cameraCenter.Get())
     Tweens::Rotate(*rig, {cameraCenterRotationX, cameraCenterRotationY, 0}, kMoveSeconds, Axes::XY).SetEase(kEase);
   if (GameObject* c = myCamera.Get())

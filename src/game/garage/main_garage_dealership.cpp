@@ -69,6 +69,7 @@ void MainGarageManager::OpenCars() {
   SetShown(selectCarParent, true);
   SetShown(mainButtonsPivot, true);
   SetShown(topLeftButtonsParent, true);
+  DockCarCard(true);
   CarListPreset();
   currentMenu = std::string(garage_states::kGarage);
 }
@@ -135,7 +136,7 @@ void MainGarageManager::BuyCarYes() {
   SetShown(carLockedParent, false);
   SetShown(buyconfirmcaryes, false);
   SetShown(carDashboardParent, true);
-  SetShown(carOwnedParent, true);
+  SetShown(carOwnedParent, false);  // it is the current car now
   Write(totalDriveLabel, "0");
   Write(bestDriftLabel, "0");
   Write(bestJumpLabel, "0");

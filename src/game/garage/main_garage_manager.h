@@ -154,6 +154,9 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
   Ref<Label> totalDriveLabel;
   Ref<Label> bestDriftLabel;
   Ref<Label> bestJumpLabel;
+  // The car's card: docked left on the garage's screens, right in the car list (where the car
+  // stands left of centre).
+  Ref<GameObject> carCardParent, carCardDockLeft, carCardDockRight;
   Ref<Label> carNameLabel;   // the shown car's name
   Ref<Label> carLevelLabel;  // the shown car's level
 
@@ -183,7 +186,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
   std::vector<std::shared_ptr<AudioClip>> installPartClips;
 
   // ---- Showroom and dealership -------------------------------------------------------------------
-  Ref<GameObject> carPosition;       // display anchor
+  Ref<GameObject> carPosition;        // display anchor
   std::vector<Ref<GameObject>> cars;  // the showroom instances, in the catalogue folder's order
   int currentCarNumber = 0;
   int currentDirection = 0;
@@ -198,6 +201,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
   Ref<Projector> carLedProjector;
   Ref<GameObject> firstCarObject;  // the single-car showroom's car
   std::vector<Ref<GameObject>> carsLockImage;
+  std::vector<Ref<GameObject>> carListHighlights;  // one per car-list entry, shown on the car on show
   Ref<GameObject> carLockedParent;
   Ref<GameObject> carOwnedParent;  // what only an owned car offers in the car list (select)
   Ref<GameObject> carDashboardParent;
@@ -432,6 +436,9 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
   bool IsOwned(std::string_view carId) const;
   std::string_view CurrencyOf(const StockCarProperties& record) const;
   void ShowOwnedControls(bool owned);
+  void HighlightCarListEntry();
+  void DockCarCard(bool right);
+  void PaintSharedParts(const StockCarProperties& record, bool stored);
 
   // Upgrades.
   std::array<UpgradeSlot, 6> UpgradeSlots();

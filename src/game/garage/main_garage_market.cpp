@@ -1,9 +1,9 @@
 // The currency labels and the market panel.
 #include "game/core/profile_keys.h"
 #include "game/core/the_manager.h"
+#include "game/driving/market_parent.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/driving/market_parent.h"
 #include "game/garage/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/render/blur_effect.h"
@@ -45,10 +45,17 @@ void MainGarageManager::RefreshStoreWarning() {
   if (status == shownStoreStatus_) return;
   shownStoreStatus_ = status;
   switch (status) {
-    case StoreStatus::Ok: return;
-    case StoreStatus::CommitFailing: MainWarning(std::string(garage_texts::kSaveFailing)); return;
-    case StoreStatus::RecoveredFromBackup: MainWarning(std::string(garage_texts::kRecoveredFromBackup)); return;
-    case StoreStatus::StartedFresh: MainWarning(std::string(garage_texts::kStartedFresh)); return;
+    case StoreStatus::Ok:
+      return;
+    case StoreStatus::CommitFailing:
+      MainWarning(std::string(garage_texts::kSaveFailing));
+      return;
+    case StoreStatus::RecoveredFromBackup:
+      MainWarning(std::string(garage_texts::kRecoveredFromBackup));
+      return;
+    case StoreStatus::StartedFresh:
+      MainWarning(std::string(garage_texts::kStartedFresh));
+      return;
   }
 }
 

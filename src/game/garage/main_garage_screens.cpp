@@ -23,11 +23,11 @@ namespace {
 using M = TheManager;
 namespace S = garage_states;
 
-constexpr float kTitleFadeSeconds = 0.25f;   // real s before the new title shows
-constexpr float kLeaveFadeSeconds = 0.3f;    // s of fade before the loader scene
-constexpr float kLookSlideSeconds = 0.5f;    // main buttons sliding off for the look view
-constexpr float kLookButtonsDrop = -300;     // canvas units
-constexpr float kDriveModesStartX = 250;     // canvas units: the drive choice slides in from here
+constexpr float kTitleFadeSeconds = 0.25f;  // real s before the new title shows
+constexpr float kLeaveFadeSeconds = 0.3f;   // s of fade before the loader scene
+constexpr float kLookSlideSeconds = 0.5f;   // main buttons sliding off for the look view
+constexpr float kLookButtonsDrop = -300;    // canvas units
+constexpr float kDriveModesStartX = 250;    // canvas units: the drive choice slides in from here
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
@@ -134,6 +134,7 @@ void MainGarageManager::BackFromParts() {
 
 void MainGarageManager::OpenFirstMenu() {
   SetShown(carsMenuParent, false);
+  DockCarCard(false);
   ReturnFromCarListPreset();
   SetShown(driveParent, false);
   const std::string stored = ProfileStore(Store()).Get(keys::CurrentCarID);
@@ -174,6 +175,7 @@ void MainGarageManager::LookButton() {
     }
   }
   SetShown(carsMenuParent, false);
+  DockCarCard(false);
   SetShown(topLeftButtonsParent, false);
   SetShown(cameraRotateButton, false);
   SetShown(lookMenuParent, true);
@@ -223,6 +225,7 @@ void MainGarageManager::OpenParts() {
   SetShown(selectCarParent, false);
   SetShown(topLeftButtonsParent, false);
   SetShown(carsMenuParent, false);
+  DockCarCard(false);
   SetShown(mainButtonsPivot, false);
   SetShown(backButtonObject, true);
   if (Label* caption = installTextLabel.Get()) caption->text = "INSTALL";
@@ -233,6 +236,7 @@ void MainGarageManager::OpenParts() {
 void MainGarageManager::DriveButton() {
   ProfileStore(Store()).Set(keys::CurrentCarID, currentCarID);
   SetShown(carsMenuParent, false);
+  DockCarCard(false);
   SetShown(mainButtonsPivot, false);
   SetShown(driveParent, true);
   SetShown(settingsParent, false);

@@ -52,7 +52,8 @@ void MainGarageManager::OpenSettings() {
   // Setting a slider from code sends no change, so opening the overlay writes nothing.
   if (Slider* s = audioVolumeSlider.Get()) s->SetValue(profile.GetForPlayer(player, keys::AudioVolume));
   if (Slider* s = cameraViewDistanceSlider.Get())
-    s->SetValue((profile.GetForPlayer(player, keys::CarViewDistanceMultiplier) - kViewDistanceBase) / kViewDistanceScale);
+    s->SetValue((profile.GetForPlayer(player, keys::CarViewDistanceMultiplier) - kViewDistanceBase) /
+                kViewDistanceScale);
   if (Slider* s = tiltSensitivitySlider.Get())
     s->SetValue(profile.GetForPlayer(player, keys::TiltSensitivity) + kSliderCentre);
   const bool manual = profile.GetForPlayer(player, keys::CurrentGearShiftingType) == 1;
@@ -168,7 +169,8 @@ void MainGarageManager::ColourSliderTabs(Image* pressed) {
 }
 
 void MainGarageManager::Selectslider(std::string slidername) {
-  const bool view = slidername == "viewdistance", audio = slidername == "audiobutton", tilt = slidername == "tiltbutton";
+  const bool view = slidername == "viewdistance", audio = slidername == "audiobutton",
+             tilt = slidername == "tiltbutton";
   if (!view && !audio && !tilt) return;
   ShowSlider(cameraViewDistanceSlider, view);
   ShowSlider(audioVolumeSlider, audio);

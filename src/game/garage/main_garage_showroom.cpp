@@ -1,6 +1,6 @@
 // The showroom: the eight display cars, the car on show and its read-outs.
-#include "game/car/car_asset_paths.h"
 #include "game/car/car_assembly.h"
+#include "game/car/car_asset_paths.h"
 #include "game/car/car_collision.h"
 #include "game/car/car_keeper.h"
 #include "game/car/car_material_paths.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/alpha_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_tween.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::game {
@@ -32,9 +33,9 @@ namespace {
 using M = TheManager;
 
 constexpr int kDisplayConstraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
-constexpr float kDisplaySteer = -0.5f;       // front wheels turned for the display
-constexpr float kLedDrop = 0.1f;             // m below the shadow projector
-constexpr float kLedSizeFactor = 1.15f;      // the LED glow reaches past the shadow
+constexpr float kDisplaySteer = -0.5f;   // front wheels turned for the display
+constexpr float kLedDrop = 0.1f;         // m below the shadow projector
+constexpr float kLedSizeFactor = 1.15f;  // the LED glow reaches past the shadow
 constexpr float kShadowUnderLedFactor = 0.7f;
 constexpr Vec3 kHeadLensPivot{0, 1, 4.5f};
 constexpr Vec3 kRearLensPivot{0, 1, -4.5f};
@@ -75,13 +76,12 @@ void MainGarageManager::InstantiateCars() {
     return;
   }
   std::vector<GameObject*> models = engine().resources().LoadAll(kCarPrefabsFolder);
-  if (models.size() < kShowroomSize)
-    LogWarning("the showroom has {} car models of {}", models.size(), kShowroomSize);
+  if (models.size() < kShowroomSize) LogWarning("the showroom has {} car models of {}", models.size(), kShowroomSize);
   const size_t count = std::min<size_t>(models.size(), kShowroomSize);
   cars.clear();
   for (size_t i = 0; i < count; ++i) {
-    GameObject* car =
-        engine().Instantiate(*models[i], anchor->transform().position(), anchor->transform().rotation(), &anchor->transform());
+    GameObject* car = engine().Instantiate(*models[i], anchor->transform().position(), anchor->transform().rotation(),
+                                           &anchor->transform());
     cars.push_back(car);
     PrepareShowroomCar(static_cast<int>(i), *car);
   }
@@ -122,8 +122,10 @@ void MainGarageManager::PrepareShowroomCar(int index, GameObject& car) {
   CarAssembly::EnableCarSounds(false);
 
   if (controller) {
-    if (WheelCollider* fr = controller->wheels[1].collider.Get()) record->stockFrontPositionX = fr->transform().localPosition().x;
-    if (WheelCollider* rr = controller->wheels[3].collider.Get()) record->stockRearPositionX = rr->transform().localPosition().x;
+    if (WheelCollider* fr = controller->wheels[1].collider.Get())
+      record->stockFrontPositionX = fr->transform().localPosition().x;
+    if (WheelCollider* rr = controller->wheels[3].collider.Get())
+      record->stockRearPositionX = rr->transform().localPosition().x;
   }
   M::stockFrontPositionX = record->stockFrontPositionX;
   M::stockRearPositionX = record->stockRearPositionX;
@@ -199,7 +201,8 @@ void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties
     if (!part || part->partNo != M::currentRimID) continue;
     for (size_t k = 0; k < 4; ++k)
       if (GameObject* anchor = parts->wheelPositions[k].Get())
-        record.rimsFirst[k] = engine().Instantiate(*rim, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
+        record.rimsFirst[k] =
+            engine().Instantiate(*rim, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
     mounted = true;
   }
   if (!mounted)
@@ -219,7 +222,8 @@ void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties
   }
   for (size_t k = 0; k < 4; ++k)
     if (GameObject* anchor = parts->wheelPositions[k].Get()) {
-      GameObject* t = engine().Instantiate(*tire, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
+      GameObject* t =
+          engine().Instantiate(*tire, anchor->transform().position(), WheelSlotRotation(k), &anchor->transform());
       t->transform().SetLocalScale({1, 1, 1});
       t->transform().SetLocalRotation(WheelSlotRotation(k));
       record.tiresFirst[k] = t;
@@ -236,7 +240,11 @@ void MainGarageManager::InstantiateCurrentCar() {
     LogError("no car \"{}\" to show", currentCarID);
     return;
   }
-  GameObject* car = engine().Instantiate(*model, anchor->transform().position(), anchor->transform().rotation(), &anchor->transform());
+  // One car stands in for the showroom: any cars already on show go.
+  for (const Ref<GameObject>& shown : cars)
+    if (GameObject* old = shown.Get()) engine().Destroy(old);
+  GameObject* car = engine().Instantiate(*model, anchor->transform().position(), anchor->transform().rotation(),
+                                         &anchor->transform());
   firstCarObject = car;
   cars = {car};
   currentCarNumber = 0;
@@ -268,9 +276,54 @@ void MainGarageManager::BindCurrentCar(GameObject& car) {
   }
 }
 
+// The hood, roof, spoiler, calipers, rims and windows share one material each across every car, so
+// they are painted for the car on show: its stored paint when it is owned (a colour never stored
+// is the stock one), its stock paint otherwise.
+void MainGarageManager::PaintSharedParts(const StockCarProperties& record, bool stored) {
+  struct Part {
+    Material* material;
+    const StoredKey<KeyKind::Color>& color;
+    const StoredKey<KeyKind::Float>* softness;
+    const StoredKey<KeyKind::Float>* metallic;
+    Color stock;
+  };
+  namespace k = keys;
+  const Part parts[] = {
+      {M::hoodMat.get(), k::CurrentHoodColor, &k::CurrentHoodSoftness, &k::CurrentHoodMetallic, record.stockColor},
+      {M::roofMat.get(), k::CurrentRoofColor, &k::CurrentRoofSoftness, &k::CurrentRoofMetallic, record.stockColor},
+      {M::spoilerMat.get(), k::CurrentSpoilerColor, &k::CurrentSpoilerSoftness, &k::CurrentSpoilerMetallic,
+       record.stockColor},
+      {M::caliperMat.get(), k::CurrentCaliperColor, &k::CurrentCaliperSoftness, &k::CurrentCaliperMetallic,
+       record.stockCaliperColor},
+      {M::rimMat.get(), k::CurrentRimColor, &k::CurrentRimSoftness, &k::CurrentRimMetallic, record.stockRimColor},
+      {M::windowMat.get(), k::CurrentWindowColor, nullptr, nullptr, record.stockWindowColor},
+      {M::sideBackWindowMat.get(), k::CurrentWindowColor, nullptr, nullptr, record.stockWindowColor},
+  };
+  KeyValueStore& store = Store();
+  ProfileStore profile(store);
+  const std::string& car = record.carID;
+  for (const Part& part : parts) {
+    if (!part.material) continue;
+    const bool hasColor = stored && store.HasKey(CarKey(car, part.color.name));
+    part.material->SetColor(hasColor ? profile.GetForCar(car, part.color) : part.stock);
+    if (!part.softness) continue;
+    const bool isRim = part.material == M::rimMat.get();
+    float softness = isRim ? record.stockRimSoftness : 0.97f;
+    float metallic = isRim ? record.stockRimMetallic : 0.0f;
+    if (stored && store.HasKey(CarKey(car, part.softness->name))) {
+      softness = profile.GetForCar(car, *part.softness);
+      metallic = profile.GetForCar(car, *part.metallic);
+    }
+    part.material->SetFloat("_Glossiness", softness * M::softnessMultiplier);
+    part.material->SetFloat("_ReflectionGlossiness", softness);
+    part.material->SetFloat("_Metallic", metallic);
+  }
+}
+
 void MainGarageManager::RefreshCurrentCar() {
   UpdateCarValues();
   UpdateMaterials();
+  if (StockCarProperties* record = scp.Get()) PaintSharedParts(*record, IsOwned(record->carID));
   UpdateCarLeds();
   CarAssembly::SetPartColors(engine());
   KeepCarSamePlace();
@@ -310,6 +363,7 @@ void MainGarageManager::UpdateShowingCar() {
     }
     ShowOwnedControls(false);
     UpdateMaterials();
+    PaintSharedParts(*record, false);
     UpdateCarLeds();
     return;
   }
@@ -319,6 +373,7 @@ void MainGarageManager::UpdateShowingCar() {
   FillStatisticsLabels();
   M::carMainMaterial = record->mat;
   CarAssembly::SetPartColors(engine());
+  PaintSharedParts(*record, true);
   UpdateCarLeds();
 }
 
@@ -327,9 +382,27 @@ void MainGarageManager::ShowOwnedControls(bool owned) {
   SetShown(upgradeButton, owned);
   SetShown(openMapsButton, owned);
   SetShown(carDashboardParent, owned);
-  SetShown(carOwnedParent, owned);
-  if (owned) SetShown(carLockedParent, false);
-  else if (GameObject* locked = carLockedParent.Get(); locked && !locked->activeSelf()) locked->SetActive(true);
+  // Selecting is offered for an owned car that is not the current one already.
+  SetShown(carOwnedParent, owned && currentCarID != ProfileStore(Store()).Get(keys::CurrentCarID));
+  HighlightCarListEntry();
+  if (owned)
+    SetShown(carLockedParent, false);
+  else if (GameObject* locked = carLockedParent.Get(); locked && !locked->activeSelf())
+    locked->SetActive(true);
+}
+
+void MainGarageManager::DockCarCard(bool right) {
+  GameObject* card = carCardParent.Get();
+  GameObject* dock = (right ? carCardDockRight : carCardDockLeft).Get();
+  if (!card || !dock || card->transform().parent() == &dock->transform()) return;
+  card->transform().SetParent(&dock->transform(), false);
+  card->transform().SetLocalPosition({0, 0, 0});
+  if (UiTween::Find(*card, UiTweenKind::Alpha)) M::AlphaTweener(card);
+}
+
+void MainGarageManager::HighlightCarListEntry() {
+  for (size_t i = 0; i < carListHighlights.size(); ++i)
+    SetShown(carListHighlights[i], static_cast<int>(i) == currentCarNumber);
 }
 
 void MainGarageManager::UpdateCarValues() {

@@ -71,6 +71,7 @@ void MainGarageManager::OpenUpgrade() {
   SetShown(selectCarParent.Get(), false);
   SetShown(topLeftButtonsParent.Get(), false);
   SetShown(carsMenuParent.Get(), false);
+  DockCarCard(false);
   SetShown(mainButtonsPivot.Get(), false);
   SetShown(backButtonObject.Get(), true);
 
@@ -80,11 +81,13 @@ void MainGarageManager::OpenUpgrade() {
 
 void MainGarageManager::ShowUpgrade(const UpgradeSlot& slot, int level) {
   if (slot.levelLabel) slot.levelLabel->text = std::to_string(level);
-  if (slot.fillCircle) slot.fillCircle->SetFillAmount(slot.maxLevel > 0 ? static_cast<float>(level) / slot.maxLevel : 1.0f);
+  if (slot.fillCircle)
+    slot.fillCircle->SetFillAmount(slot.maxLevel > 0 ? static_cast<float>(level) / slot.maxLevel : 1.0f);
   const bool maxed = level >= slot.maxLevel;
   SetShown(slot.maxObject, maxed);
   if (slot.button) slot.button->interactable = !maxed;
-  if (slot.priceLabel) slot.priceLabel->text = garage_texts::Amount(Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel));
+  if (slot.priceLabel)
+    slot.priceLabel->text = garage_texts::Amount(Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel));
 }
 
 void MainGarageManager::BuyUpgradeLevel(const UpgradeSlot& slot) {
@@ -122,7 +125,8 @@ void MainGarageManager::UpgradePerformanceVisual(GameObject* /*pos*/) {
     std::uniform_int_distribution<size_t> any(0, installPartClips.size() - 1);
     if (const auto& clip = installPartClips[any(pick)]) effects->PlayOneShot(clip, kInstallClipVolume);
   }
-  if (AudioSource* click = clickAudioSource.Get(); click && upgradeClip) click->PlayOneShot(upgradeClip, kUpgradeClipVolume);
+  if (AudioSource* click = clickAudioSource.Get(); click && upgradeClip)
+    click->PlayOneShot(upgradeClip, kUpgradeClipVolume);
   // A short flash over the screen; its tween ends by calling DisableUpgradeVisual.
   if (GameObject* effect = upgradeEffectParent.Get()) {
     M::AlphaTweener(effect);

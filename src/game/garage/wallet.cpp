@@ -9,8 +9,8 @@
 namespace cw::game {
 
 int32_t Wallet::Saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t Wallet::UpgradePrice(int unit, int level, int carLevel) {
@@ -25,6 +25,8 @@ void Wallet::Pay(std::string_view currency, int64_t price) {
   Write(currency, std::max<int64_t>(0, static_cast<int64_t>(Balance(currency)) - price));
 }
 
-void Wallet::Write(std::string_view currency, int64_t value) { store_.SetInt(PlayerKey(prefix_, currency), Saturate(value)); }
+void Wallet::Write(std::string_view currency, int64_t value) {
+  store_.SetInt(PlayerKey(prefix_, currency), Saturate(value));
+}
 
 }  // namespace cw::game
