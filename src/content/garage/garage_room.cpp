@@ -190,7 +190,7 @@ void BuildLights(Scene& scene, GameObject& room, GarageRoom& out) {
   out.sky->sunIntensity = 0.45f;
   out.sky->rotation = -40;
 
-  struct LightSpec {
+  struct LightSetup {
     const char* name;
     LightType type;
     Vec3 position;
@@ -201,7 +201,7 @@ void BuildLights(Scene& scene, GameObject& room, GarageRoom& out) {
     float angle;
     LightShadows shadows;
   };
-  const LightSpec lights[] = {
+  const LightSetup lights[] = {
       {"ShowLight",
        LightType::Spot,
        {0, 5.6f, 0.3f},
@@ -216,17 +216,17 @@ void BuildLights(Scene& scene, GameObject& room, GarageRoom& out) {
       {"RimLight", LightType::Point, {-3.5f, 2.8f, -5}, {}, {1, 0.6f, 0.2f, 1}, 1.1f, 10, 0, LightShadows::None},
       {"WallWash", LightType::Point, {-7.5f, 4.6f, -7.5f}, {}, {0.8f, 0.88f, 1, 1}, 0.8f, 9, 0, LightShadows::None},
   };
-  for (const LightSpec& spec : lights) {
-    GameObject* o = room.CreateChild(spec.name);
-    o->transform().SetLocalPosition(spec.position);
-    o->transform().SetLocalEulerAngles(spec.euler);
+  for (const LightSetup& setup : lights) {
+    GameObject* o = room.CreateChild(setup.name);
+    o->transform().SetLocalPosition(setup.position);
+    o->transform().SetLocalEulerAngles(setup.euler);
     auto* light = o->AddComponent<Light>();
-    light->type = spec.type;
-    light->color = spec.color;
-    light->intensity = spec.intensity;
-    light->range = spec.range;
-    if (spec.angle > 0) light->spotAngle = spec.angle;
-    light->shadows = spec.shadows;
+    light->type = setup.type;
+    light->color = setup.color;
+    light->intensity = setup.intensity;
+    light->range = setup.range;
+    if (setup.angle > 0) light->spotAngle = setup.angle;
+    light->shadows = setup.shadows;
   }
   (void)scene;
 }

@@ -48,7 +48,7 @@ Label* WalletPill(GarageUi& ui, GameObject& bar, std::string name, Icon icon, fl
   return amount;
 }
 
-struct ActionSpec {
+struct ActionEntry {
   const char* name;
   const char* caption;
   Icon icon;
@@ -157,38 +157,38 @@ void BuildCarCard(GarageUi& ui) {
   ui.garage.performanceDashboardParent = dashboard;
   GameObject* bars = FullScreen(*dashboard, "PerformanceBars");
   ui.garage.performanceBarsParent = bars;
-  struct BarSpec {
+  struct BarEntry {
     const char* caption;
     Color color;
     Ref<Image>* field;
   };
-  const BarSpec barSpecs[] = {{"ACCELERATION", palette::kCyan, &ui.garage.accelerationBar},
+  const BarEntry barEntries[] = {{"ACCELERATION", palette::kCyan, &ui.garage.accelerationBar},
                               {"HANDLING", palette::kGreen, &ui.garage.handlingBar},
                               {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
   for (int i = 0; i < 3; ++i) {
     float y = -28 - static_cast<float>(i) * 58;
-    Text(*bars, "Caption", barSpecs[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true,
+    Text(*bars, "Caption", barEntries[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true,
          TextAlignment::MiddleLeft, kTopLeft);
-    *barSpecs[i].field = Bar(*bars, barSpecs[i].caption, {-34, y - 12}, {250, 16}, barSpecs[i].color, kTopRight);
+    *barEntries[i].field = Bar(*bars, barEntries[i].caption, {-34, y - 12}, {250, 16}, barEntries[i].color, kTopRight);
   }
 
   // Owned: the car's records. Not owned: the lock, the price and the buy button.
   GameObject* stats = Node(c, "CarDashboard", {0, -352}, {520, 130}, kTopLeft);
   ui.garage.carDashboardParent = stats;
-  struct StatSpec {
+  struct StatEntry {
     const char* caption;
     Ref<Label>* field;
   };
-  const StatSpec statSpecs[] = {{"TOTAL DRIVE", &ui.garage.totalDriveLabel},
+  const StatEntry statEntries[] = {{"TOTAL DRIVE", &ui.garage.totalDriveLabel},
                                 {"BEST DRIFT", &ui.garage.bestDriftLabel},
                                 {"BEST JUMP", &ui.garage.bestJumpLabel}};
   for (int i = 0; i < 3; ++i) {
-    Image* tile = Panel(*stats, statSpecs[i].caption, {34 + static_cast<float>(i) * 154, -6}, {142, 112},
+    Image* tile = Panel(*stats, statEntries[i].caption, {34 + static_cast<float>(i) * 154, -6}, {142, 112},
                         palette::kPanelLight, 14, kTopLeft);
-    Text(tile->gameObject(), "Caption", statSpecs[i].caption, {0, 28}, {136, 30}, 18, palette::kTextDim, true);
+    Text(tile->gameObject(), "Caption", statEntries[i].caption, {0, 28}, {136, 30}, 18, palette::kTextDim, true);
     Label* value = Text(tile->gameObject(), "Value", "0", {0, -14}, {136, 44}, 28, palette::kText, true);
     value->wrap = false;
-    *statSpecs[i].field = value;
+    *statEntries[i].field = value;
   }
 
   GameObject* locked = Node(c, "CarLocked", {0, -352}, {520, 130}, kTopLeft);
@@ -223,7 +223,7 @@ void BuildMainButtons(GarageUi& ui) {
   GameObject* customise = FullScreen(*row, "CustomizationButtons");
   ui.garage.customizationButtonsParent = customise;
 
-  const ActionSpec actions[] = {
+  const ActionEntry actions[] = {
       {"CarsButton", "CARS", Icon::Car, 1110, 180, ButtonStyle::Secondary, "OpenCars"},
       {"UpgradeButton", "UPGRADE", Icon::Wrench, 886, 210, ButtonStyle::Secondary, "OpenUpgrade"},
       {"CustomizeButton", "PAINT", Icon::Brush, 692, 180, ButtonStyle::Secondary, "OpenMessage"},
@@ -231,7 +231,7 @@ void BuildMainButtons(GarageUi& ui) {
       {"LookButton", "LOOK", Icon::Eye, 304, 180, ButtonStyle::Secondary, "LookButton"},
       {"DriveButton", "DRIVE", Icon::Flag, 0, 290, ButtonStyle::Primary, "DriveButton"},
   };
-  for (const ActionSpec& a : actions) {
+  for (const ActionEntry& a : actions) {
     const bool customisation =
         std::string_view(a.name) == "CustomizeButton" || std::string_view(a.name) == "PartsButton";
     GameObject& parent = customisation ? *customise : *row;

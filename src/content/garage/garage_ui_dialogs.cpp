@@ -48,8 +48,8 @@ Label* Body(GameObject& panel, std::string text, float y, float height = 110) {
 }
 
 // A button that hides `object` (a DisableObjectButton on the button itself).
-Button* CloseButton(GameObject& parent, const ButtonSpec& spec, GameObject& object) {
-  Button* b = ActionButton(parent, spec, parent, "OnClick");
+Button* CloseButton(GameObject& parent, const ButtonLayout& layout, GameObject& object) {
+  Button* b = ActionButton(parent, layout, parent, "OnClick");
   b->onClick.actions.clear();
   b->onClick.AddAction(b->gameObject(), "OnClick");
   b->gameObject().AddComponent<game::DisableObjectButton>()->objectToDisable = &object;

@@ -96,32 +96,32 @@ Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon
   return image;
 }
 
-Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& target, std::string operation,
+Button* ActionButton(GameObject& parent, const ButtonLayout& layout, GameObject& target, std::string operation,
                      OpArg argument) {
-  const Look look = LookOf(spec.style);
-  GameObject* object = Node(parent, spec.name, spec.position, spec.size, spec.anchor);
+  const Look look = LookOf(layout.style);
+  GameObject* object = Node(parent, layout.name, layout.position, layout.size, layout.anchor);
   auto* image = object->AddComponent<Image>();
   image->color = look.background;
   image->sprite =
-      look.outline ? garage_sprites::RoundedRect(spec.size, 16, 4) : garage_sprites::RoundedRect(spec.size, 16);
+      look.outline ? garage_sprites::RoundedRect(layout.size, 16, 4) : garage_sprites::RoundedRect(layout.size, 16);
   auto* button = object->AddComponent<Button>();
   button->targetGraphic = image;
   button->onClick.AddAction(target, std::move(operation), std::move(argument));
 
   float textX = 0;
-  if (spec.hasIcon) {
-    const float iconSize = spec.size.y * 0.46f;
+  if (layout.hasIcon) {
+    const float iconSize = layout.size.y * 0.46f;
     const float gap = 12;
     // Icon and caption centred together: estimate the caption at 0.55 em per character.
-    float captionWidth = static_cast<float>(spec.caption.size()) * spec.fontSize * 0.56f;
-    float total = iconSize + (spec.caption.empty() ? 0 : gap + captionWidth);
+    float captionWidth = static_cast<float>(layout.caption.size()) * layout.fontSize * 0.56f;
+    float total = iconSize + (layout.caption.empty() ? 0 : gap + captionWidth);
     float iconX = -total / 2 + iconSize / 2;
-    IconImage(*object, "Icon", spec.icon, {iconX, 0}, iconSize, look.text);
+    IconImage(*object, "Icon", layout.icon, {iconX, 0}, iconSize, look.text);
     textX = iconX + iconSize / 2 + gap + captionWidth / 2;
   }
-  if (!spec.caption.empty()) {
+  if (!layout.caption.empty()) {
     Label* caption =
-        Text(*object, "Caption", spec.caption, {textX, 0}, {spec.size.x, spec.size.y}, spec.fontSize, look.text, true);
+        Text(*object, "Caption", layout.caption, {textX, 0}, {layout.size.x, layout.size.y}, layout.fontSize, look.text, true);
     caption->wrap = false;
   }
   return button;

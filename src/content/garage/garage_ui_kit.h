@@ -67,7 +67,7 @@ Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon
                  Color color = Color::White(), Anchor anchor = kCentre);
 
 enum class ButtonStyle { Primary, Secondary, Ghost, Danger, Success };
-struct ButtonSpec {
+struct ButtonLayout {
   std::string name;
   std::string caption;
   Vec2 position;
@@ -79,7 +79,7 @@ struct ButtonSpec {
   garage_sprites::Icon icon = garage_sprites::Icon::Play;
 };
 // A button that calls `operation` (with `argument`) on `target`'s components when clicked.
-Button* ActionButton(GameObject& parent, const ButtonSpec& spec, GameObject& target, std::string operation,
+Button* ActionButton(GameObject& parent, const ButtonLayout& layout, GameObject& target, std::string operation,
                      OpArg argument = {});
 // A round icon button.
 Button* IconButton(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
