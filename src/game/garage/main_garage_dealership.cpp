@@ -5,7 +5,7 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 #include "game/meta/reward_car.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -117,11 +117,10 @@ void MainGarageManager::BuyCarYes() {
   scp = record;
   Wallet wallet(Store(), M::currentPlayerName);
   // The balance may have changed since the dialog opened; a purchase is only ever paid in full.
-  if (!wallet.CanAfford(CurrencyOf(*record), record->price)) {
+  if (!wallet.TryPurchase(CurrencyOf(*record), record->price)) {
     NotEnoughCash();
     return;
   }
-  wallet.Pay(CurrencyOf(*record), record->price);
 
   Store().SetInt(CarOwnedKey(record->carID), 1);
   ProfileStore(Store()).Set(keys::CurrentCarID, record->carID);

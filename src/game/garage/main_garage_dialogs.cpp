@@ -3,7 +3,7 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"

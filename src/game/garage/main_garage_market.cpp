@@ -4,7 +4,7 @@
 #include "game/driving/market_parent.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"

@@ -6,7 +6,7 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -97,11 +97,10 @@ void MainGarageManager::BuyUpgradeLevel(const UpgradeSlot& slot) {
   const int32_t price = Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel);
   currentCustomizationPrice = price;
   Wallet wallet(Store(), M::currentPlayerName);
-  if (!wallet.CanAfford(Wallet::kCash, price)) {
+  if (!wallet.TryPurchase(Wallet::kCash, price)) {
     OpenMarket();
     return;
   }
-  wallet.Pay(Wallet::kCash, price);
   ProfileStore profile(Store());
   profile.SetForCar(currentCarID, slot.key, profile.GetForCar(currentCarID, slot.key) + 1);
   *slot.level += 1;

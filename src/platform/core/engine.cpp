@@ -42,6 +42,7 @@ void Engine::SwitchScene(const std::string& name) {
   }
   CommitStore();
   active_ = std::make_unique<Scene>(*this, name, scenes_.BuildIndexOf(name));
+  active_->random().Seed(scenes_.seed());
   LogInfo("scene: {}", name);
   scenes_.builders_[name](*active_);
   for (auto& s : systems_) s->OnSceneLoaded(*this, *active_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 
 namespace cw {
 
@@ -20,6 +21,8 @@ class Scene {
 
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
+  // The scene's only random source, seeded when the scene loads.
+  Random& random() { return random_; }
   int buildIndex() const { return buildIndex_; }
   // False while the scene is being built: creation callbacks then wait for the whole scene.
   bool IsLive() const { return live_; }
@@ -70,6 +73,7 @@ class Scene {
 
   Engine* engine_;
   std::string name_;
+  Random random_;
   int buildIndex_;
   bool live_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,11 +29,16 @@ class SceneManager {
   void Load(int buildIndex);
   bool HasPendingLoad() const { return pending_.has_value(); }
 
+  // The seed of the random source of every scene loaded from now on (scripts pin it with `seed`).
+  void SetSeed(uint64_t seed) { seed_ = seed; }
+  uint64_t seed() const { return seed_; }
+
  private:
   friend class Engine;
   std::map<std::string, Builder> builders_;
   std::vector<std::string> order_;
   std::optional<std::string> pending_;
+  uint64_t seed_ = 0x5eed'ca7'0001ull;
 };
 
 }  // namespace cw

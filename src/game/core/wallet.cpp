@@ -1,4 +1,4 @@
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,8 +21,14 @@ int32_t Wallet::Balance(std::string_view currency) const { return store_.GetInt(
 
 void Wallet::Add(std::string_view currency, int64_t amount) { Write(currency, Balance(currency) + amount); }
 
-void Wallet::Pay(std::string_view currency, int64_t price) {
-  Write(currency, std::max<int64_t>(0, static_cast<int64_t>(Balance(currency)) - price));
+bool Wallet::CanAfford(std::string_view currency, int64_t price) const {
+  return price > 0 && std::max<int64_t>(0, Balance(currency)) >= price;
+}
+
+bool Wallet::TryPurchase(std::string_view currency, int64_t price) {
+  if (!CanAfford(currency, price)) return false;
+  Write(currency, static_cast<int64_t>(Balance(currency)) - price);
+  return true;
 }
 
 void Wallet::Write(std::string_view currency, int64_t value) {

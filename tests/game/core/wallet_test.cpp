@@ -1,5 +1,5 @@
 // Balances and prices stay inside the int32 the profile holds.
-#include "game/garage/wallet.h"
+#include "game/core/wallet.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,26 @@ TEST(Wallet, AddingSaturatesAtTheInt32Range) {
   EXPECT_EQ(store.GetInt("Diamond"), kMax);
 }
 
-TEST(Wallet, APaymentNeverLeavesABalanceBelowZero) {
-  MemoryStore store;
-  Wallet wallet(store);
-  store.SetInt("Cash", 1000);
-  wallet.Pay(Wallet::kCash, 1000);
-  EXPECT_EQ(store.GetInt("Cash"), 0);
-  store.SetInt("Cash", 100);
-  wallet.Pay(Wallet::kCash, static_cast<int64_t>(kMax) + 7);
-  EXPECT_EQ(store.GetInt("Cash"), 0);
-  EXPECT_TRUE(wallet.CanAfford(Wallet::kCash, 0));
-  EXPECT_FALSE(wallet.CanAfford(Wallet::kCash, 1));
+TEST(Wallet, APurchaseIsPaidInFullOrRefusedChangingNothing) {
+  struct Case {
+    int32_t balance;
+    int64_t price;
+    bool paid;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {1000, 1000, true, 0},   {1000, 400, true, 600},  {100, 101, false, 100},
+      {100, static_cast<int64_t>(kMax) + 7, false, 100}, {100, 0, false, 100},
+      {100, -5, false, 100},   {kMin, -5, false, kMin},  {-50, 10, false, -50},
+      {kMax, kMax, true, 0},
+  };
+  for (const Case& c : cases) {
+    MemoryStore store;
+    Wallet wallet(store);
+    store.SetInt("Cash", c.balance);
+    EXPECT_EQ(wallet.TryPurchase(Wallet::kCash, c.price), c.paid) << c.balance << " " << c.price;
+    EXPECT_EQ(store.GetInt("Cash"), c.after) << c.balance << " " << c.price;
+  }
 }
 
 TEST(Wallet, TheBalanceIsReadBehindThePlayerPrefix) {
