@@ -8,6 +8,7 @@
 #include "content/scenes/scene_loader_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/test_track/test_track.h"
+#include "content/worlds/world_scenes.h"
 #include "platform/core/engine.h"
 
 namespace cw::content {
@@ -26,7 +27,7 @@ void RegisterContent(Engine& engine) {
   engine.scenes().Register("Splash", BuildSplashScene);
   engine.scenes().Register("SceneLoader", BuildSceneLoaderScene);
   RegisterGarageScene(engine);
-  RegisterPlaceholder(engine, "Freeroam2");
+  RegisterWorldScenes(engine);
   RegisterPlaceholder(engine, "Freeroam2 2");
   RegisterPlaceholder(engine, "Stunt");
   RegisterPlaceholder(engine, "TuningShop");
