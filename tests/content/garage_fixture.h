@@ -35,7 +35,6 @@ namespace cw::testing {
 class RecordingStore : public MemoryStore {
  public:
   std::vector<std::string> writes;
-  StoreStatus status = StoreStatus::Ok;
 
   void SetInt(std::string_view key, int32_t value) override {
     writes.emplace_back(key);
@@ -49,7 +48,7 @@ class RecordingStore : public MemoryStore {
     writes.emplace_back(key);
     MemoryStore::SetString(key, value);
   }
-  StoreStatus Status() const override { return status; }
+  void SetStatus(StoreStatus status, std::string_view reason = {}) { SetHealth(status, reason); }
   bool Wrote(std::string_view key) const {
     for (const auto& w : writes)
       if (w == key) return true;

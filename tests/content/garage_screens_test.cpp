@@ -135,18 +135,21 @@ TEST_F(GarageScreens, ARewardedVideoPaysOnlyWhenOneIsReady) {
 TEST_F(GarageScreens, AFailingProfileIsReportedOncePerState) {
   OpenGarage();
   EXPECT_FALSE(Shown(g().mainWarningParent));
-  store.status = StoreStatus::CommitFailing;
+  store.SetStatus(StoreStatus::CommitFailing);
   Call("UpdateMainLabels");
   ASSERT_TRUE(Shown(g().mainWarningParent));
   EXPECT_NE(TextOf(g().mainWarningLabel).find("cannot be saved"), std::string::npos);
   Click("WarningOkButton");
   Call("UpdateMainLabels");
   EXPECT_FALSE(Shown(g().mainWarningParent));
-  store.status = StoreStatus::Ok;
+  store.SetStatus(StoreStatus::Ok);
   Call("UpdateMainLabels");
-  store.status = StoreStatus::CommitFailing;
-  Call("UpdateMainLabels");
+  store.SetStatus(StoreStatus::CommitFailing);
+  Seconds(0.05f);  // followed each frame, without waiting for a label refresh
   EXPECT_TRUE(Shown(g().mainWarningParent));
+  store.SetStatus(StoreStatus::Ok);
+  Seconds(0.05f);
+  EXPECT_FALSE(Shown(g().mainWarningParent)) << "the warning goes once saving works again";
 }
 
 TEST_F(GarageScreens, AMessagePopsUpAndFadesAway) {

@@ -282,6 +282,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
   // ---- Lifecycle ---------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
+  void Update() override;  // the save warning follows the store's health each frame
   // Created before the scene's other components, so the showroom and `_instance` are there for them.
   int ExecutionOrder() const override { return -100; }
 
@@ -463,7 +464,8 @@ class MainGarageManager : public Behaviour<MainGarageManager>, public DailyRewar
 
   KeyValueStore& Store() const;
 
-  StoreStatus shownStoreStatus_ = StoreStatus::Ok;
+  uint64_t shownStoreGeneration_ = 0;  // the store health the warning last followed
+  std::string storeWarningText_;       // what the warning shows for the store, if anything
   int openingCount_ = 0;  // "MainGarageOpenedNew" as read at creation
 };
 

@@ -39,24 +39,36 @@ void MainGarageManager::UpdateMainLabels() {
 }
 
 // A balance the player sees must be one that is kept: when the profile cannot be written (or was
-// restored), say so once per change of its state.
+// restored), say so once per change of the store's health, and take the warning down once saving
+// works again.
+void MainGarageManager::Update() { RefreshStoreWarning(); }
+
 void MainGarageManager::RefreshStoreWarning() {
-  const StoreStatus status = Store().Status();
-  if (status == shownStoreStatus_) return;
-  shownStoreStatus_ = status;
-  switch (status) {
-    case StoreStatus::Ok:
+  const StoreHealth& health = Store().Health();
+  if (health.generation == shownStoreGeneration_) return;
+  shownStoreGeneration_ = health.generation;
+  std::string_view text;
+  switch (health.status) {
+    case StoreStatus::Ok: {
+      Label* label = mainWarningLabel.Get();
+      if (!storeWarningText_.empty() && label != nullptr && label->text == storeWarningText_) {
+        SetShown(mainWarningParent, false);
+      }
+      storeWarningText_.clear();
       return;
+    }
     case StoreStatus::CommitFailing:
-      MainWarning(std::string(garage_texts::kSaveFailing));
-      return;
+      text = garage_texts::kSaveFailing;
+      break;
     case StoreStatus::RecoveredFromBackup:
-      MainWarning(std::string(garage_texts::kRecoveredFromBackup));
-      return;
+      text = garage_texts::kRecoveredFromBackup;
+      break;
     case StoreStatus::StartedFresh:
-      MainWarning(std::string(garage_texts::kStartedFresh));
-      return;
+      text = garage_texts::kStartedFresh;
+      break;
   }
+  storeWarningText_.assign(text);
+  MainWarning(storeWarningText_);
 }
 
 void MainGarageManager::UpdateKMLabels() {

@@ -33,7 +33,7 @@ std::unique_ptr<KeyValueStore> Unsaved(const std::string& path, const std::strin
   LogStoreProblem("cannot use the profile " + path + " (" + why + "); progress will not be saved this session");
   auto memory = SqliteStore::Open(":memory:");
   if (!memory.store) return std::make_unique<MemoryStore>();
-  memory.store->SetStartStatus(StoreStatus::CommitFailing);
+  memory.store->SetStartStatus(StoreStatus::CommitFailing, why);
   return std::move(memory.store);
 }
 
@@ -42,11 +42,12 @@ std::unique_ptr<KeyValueStore> Unsaved(const std::string& path, const std::strin
 std::unique_ptr<KeyValueStore> Replace(const std::string& path, const SqliteStoreOptions& options,
                                        const std::string& what_happened) {
   std::optional<std::string> restored = RestoreNewestBackup(path);
-  LogStoreProblem(what_happened + (restored ? "; restored the backup " + *restored
-                                            : std::string("; no usable backup, starting a new profile")));
+  std::string line = what_happened + (restored ? "; restored the backup " + *restored
+                                               : std::string("; no usable backup, starting a new profile"));
+  LogStoreProblem(line);
   auto opened = SqliteStore::Open(path, options);
   if (!opened.store) return Unsaved(path, opened.check.detail);
-  opened.store->SetStartStatus(restored ? StoreStatus::RecoveredFromBackup : StoreStatus::StartedFresh);
+  opened.store->SetStartStatus(restored ? StoreStatus::RecoveredFromBackup : StoreStatus::StartedFresh, line);
   return std::move(opened.store);
 }
 

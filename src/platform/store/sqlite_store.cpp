@@ -219,6 +219,7 @@ bool SqliteStore::Commit() {
                       " changes in memory and retrying");
       commit_failing_ = true;
     }
+    SetHealth(StoreStatus::CommitFailing, reason);
     return false;
   }
   for (Map::value_type* entry : pending_) entry->second.pending = false;
@@ -226,10 +227,15 @@ bool SqliteStore::Commit() {
   if (commit_failing_) {
     LogStoreProblem("the profile is being saved again");
     commit_failing_ = false;
+    SetHealth(start_status_, start_reason_);
   }
   return true;
 }
 
-StoreStatus SqliteStore::Status() const { return commit_failing_ ? StoreStatus::CommitFailing : start_status_; }
+void SqliteStore::SetStartStatus(StoreStatus status, std::string_view how) {
+  start_status_ = status;
+  start_reason_.assign(how);
+  if (!commit_failing_) SetHealth(status, how);
+}
 
 }  // namespace cw

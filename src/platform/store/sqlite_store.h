@@ -45,10 +45,10 @@ class SqliteStore : public KeyValueStore {
   bool HasKey(std::string_view key) const override;
   bool Commit() override;
   bool HasPendingWrites() const override { return !pending_.empty(); }
-  StoreStatus Status() const override;
 
-  // How the profile came to be (recovered, fresh after a loss); kept until the process ends.
-  void SetStartStatus(StoreStatus status) { start_status_ = status; }
+  // How the profile came to be (recovered, fresh after a loss); shown until the process ends
+  // unless saving fails.
+  void SetStartStatus(StoreStatus status, std::string_view how);
   size_t KeyCount() const { return values_.size(); }
   // For the start-up backup; the store keeps ownership.
   SqliteConnection& Connection() { return db_; }
@@ -83,6 +83,7 @@ class SqliteStore : public KeyValueStore {
   std::vector<Map::value_type*> pending_;
   bool commit_failing_ = false;
   StoreStatus start_status_ = StoreStatus::Ok;
+  std::string start_reason_;
 };
 
 }  // namespace cw

@@ -25,6 +25,7 @@ TEST_P(CommitFault, FailedCommitsKeepTheWritesAndSaveThemOnceTheDiskRecovers) {
     store.SetInt("Cash", 100);
     ASSERT_TRUE(store.Commit());
 
+    const uint64_t saving = store.Health().generation;
     test::SetDiskFault(GetParam());
     store.SetInt("Cash", 50);
     store.SetInt("010", 1);
@@ -36,10 +37,15 @@ TEST_P(CommitFault, FailedCommitsKeepTheWritesAndSaveThemOnceTheDiskRecovers) {
     }
     EXPECT_EQ(store.GetInt("Cash"), 50);
     EXPECT_EQ(log.lines.size(), 1u) << "a failing disk is reported once, not every frame";
+    EXPECT_FALSE(store.Health().reason.empty()) << "the player is told why";
+    const uint64_t failing = store.Health().generation;
+    EXPECT_GT(failing, saving);
 
     test::SetDiskFault(test::DiskFault::None);
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(store.Status(), StoreStatus::Ok);
+    EXPECT_TRUE(store.Health().reason.empty());
+    EXPECT_GT(store.Health().generation, failing) << "saving again is a change the game can see";
     EXPECT_FALSE(store.HasPendingWrites());
   }
   auto reopened = SqliteStore::Open(path);
