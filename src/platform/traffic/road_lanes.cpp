@@ -86,47 +86,33 @@ Vec3 StartDirection(const std::vector<Vec3>& line) { return (line[1] - line[0]).
 
 }  // namespace
 
-std::shared_ptr<TrafficNetwork> BuildRoadLanes(int nodeCount, const std::vector<TrafficRoad>& roads,
-                                               float junctionRadius) {
+std::shared_ptr<TrafficNetwork> LinkLanesAtNodes(int nodeCount, const std::vector<NodeLane>& lanes,
+                                                 const std::vector<bool>& junction) {
   auto network = std::make_shared<TrafficNetwork>();
-  std::vector<int> degree(nodeCount, 0);
-  for (const TrafficRoad& r : roads)
-    if (r.centre.size() >= 2 && r.from >= 0 && r.to >= 0 && r.from < nodeCount && r.to < nodeCount) {
-      ++degree[r.from];
-      ++degree[r.to];
-    }
-  // Per node, the lanes arriving at it and leaving it.
   std::vector<std::vector<int>> arriving(nodeCount), leaving(nodeCount);
   std::vector<int> laneRoad;
-  for (size_t ri = 0; ri < roads.size(); ++ri) {
-    const TrafficRoad& r = roads[ri];
-    if (r.centre.size() < 2 || r.from < 0 || r.to < 0 || r.from >= nodeCount || r.to >= nodeCount) continue;
-    std::vector<Vec3> trimmed = Trim(r.centre, junctionRadius, junctionRadius);
-    if (trimmed.size() < 2) continue;
-    std::vector<Vec3> backwards(trimmed.rbegin(), trimmed.rend());
-    float half = r.laneWidth * 0.5f;
-    int forward = network->AddLane(Offset(trimmed, half), r.laneWidth, r.speedLimit, degree[r.to] >= 3 ? r.to : -1);
-    int reverse =
-        network->AddLane(Offset(backwards, half), r.laneWidth, r.speedLimit, degree[r.from] >= 3 ? r.from : -1);
-    arriving[r.to].push_back(forward);
-    leaving[r.from].push_back(forward);
-    arriving[r.from].push_back(reverse);
-    leaving[r.to].push_back(reverse);
-    laneRoad.push_back(static_cast<int>(ri));
-    laneRoad.push_back(static_cast<int>(ri));
+  auto inRange = [nodeCount](int n) { return n >= 0 && n < nodeCount; };
+  for (const NodeLane& l : lanes) {
+    if (l.points.size() < 2 || !inRange(l.fromNode) || !inRange(l.toNode)) continue;
+    bool isJunction = static_cast<size_t>(l.toNode) < junction.size() && junction[l.toNode];
+    int index = network->AddLane(l.points, l.width, l.speedLimit, isJunction ? l.toNode : -1);
+    arriving[l.toNode].push_back(index);
+    leaving[l.fromNode].push_back(index);
+    laneRoad.push_back(l.road);
   }
   for (int node = 0; node < nodeCount; ++node) {
+    bool deadEnd = true;
+    for (int in : arriving[node])
+      for (int out : leaving[node]) deadEnd &= laneRoad[in] == laneRoad[out];
     for (int in : arriving[node])
       for (int out : leaving[node]) {
-        bool uTurn = laneRoad[in] == laneRoad[out];
-        if (uTurn && leaving[node].size() > 1) continue;
+        if (laneRoad[in] == laneRoad[out] && !deadEnd) continue;
         const TrafficLane& a = network->lane(in);
         const TrafficLane& b = network->lane(out);
-        std::vector<Vec3> curve =
-            Connector(a.points.back(), EndDirection(a.points), b.points.front(), StartDirection(b.points));
+        Vec3 da = EndDirection(a.points), db = StartDirection(b.points);
+        std::vector<Vec3> curve = Connector(a.points.back(), da, b.points.front(), db);
         float speed = std::min(a.speedLimit, b.speedLimit);
-        float turn = Dot(EndDirection(a.points), StartDirection(b.points));
-        if (turn < 0.9f) speed = std::min(speed, 8.0f);  // m/s through a turn
+        if (Dot(da, db) < 0.9f) speed = std::min(speed, 8.0f);  // m/s through a turn
         float width = a.width;
         int link = network->AddLane(std::move(curve), width, speed);
         network->Connect(in, link);
@@ -134,6 +120,34 @@ std::shared_ptr<TrafficNetwork> BuildRoadLanes(int nodeCount, const std::vector<
       }
   }
   return network;
+}
+
+std::shared_ptr<TrafficNetwork> BuildRoadLanes(int nodeCount, const std::vector<TrafficRoad>& roads,
+                                               float junctionRadius) {
+  std::vector<int> degree(nodeCount, 0);
+  auto valid = [nodeCount](const TrafficRoad& r) {
+    return r.centre.size() >= 2 && r.from >= 0 && r.to >= 0 && r.from < nodeCount && r.to < nodeCount;
+  };
+  for (const TrafficRoad& r : roads)
+    if (valid(r)) {
+      ++degree[r.from];
+      ++degree[r.to];
+    }
+  std::vector<NodeLane> lanes;
+  for (size_t ri = 0; ri < roads.size(); ++ri) {
+    const TrafficRoad& r = roads[ri];
+    if (!valid(r)) continue;
+    std::vector<Vec3> trimmed = Trim(r.centre, junctionRadius, junctionRadius);
+    if (trimmed.size() < 2) continue;
+    std::vector<Vec3> backwards(trimmed.rbegin(), trimmed.rend());
+    float half = r.laneWidth * 0.5f;
+    int road = static_cast<int>(ri);
+    lanes.push_back({Offset(trimmed, half), r.from, r.to, road, r.laneWidth, r.speedLimit});
+    lanes.push_back({Offset(backwards, half), r.to, r.from, road, r.laneWidth, r.speedLimit});
+  }
+  std::vector<bool> junction(nodeCount);
+  for (int n = 0; n < nodeCount; ++n) junction[n] = degree[n] >= 3;
+  return LinkLanesAtNodes(nodeCount, lanes, junction);
 }
 
 }  // namespace cw

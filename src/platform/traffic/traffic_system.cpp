@@ -11,7 +11,6 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/layer_mask.h"
@@ -96,17 +95,10 @@ void TrafficSystem::EnsurePool() {
 }
 
 void TrafficSystem::ResolveLayers() {
+  // Content names the layers and sets their collision matrix (the physics system's); traffic
+  // only puts its cars on them.
   trafficLayer_ = LayerNamed(kTrafficLayer);
   wreckLayer_ = LayerNamed(kWreckLayer);
-  // The platform's only collision matrix is the physics system's; traffic sets its own rows.
-  PhysicsSystem* physics = PhysicsSystem::Of(*this);
-  if (!physics) return;
-  physics->SetLayerCollision(trafficLayer_, trafficLayer_, false);
-  int triggers = LayerMask::NameToLayer(kTriggerLayer);
-  if (triggers >= 0) {
-    physics->SetLayerCollision(trafficLayer_, triggers, false);
-    physics->SetLayerCollision(wreckLayer_, triggers, false);
-  }
 }
 
 void TrafficSystem::BuildPool() {

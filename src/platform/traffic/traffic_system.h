@@ -20,7 +20,7 @@ class Transform;
 // per-lane list sorted by distance, no ray casts), slowing for the player or a wreck in its path
 // and waiting at a junction another car holds; at a lane's end it takes a successor chosen by the
 // scene's random source, so a scripted run repeats. Cars are kinematic bodies with one box
-// collider on the "Traffic" layer, which neither collides with itself nor with "Triggers"; a hit
+// collider on the "Traffic" layer (content keeps it from colliding with itself and "Triggers"); a hit
 // by a dynamic body above `wreckSpeed` turns the car into a dynamic wreck on "TrafficWreck" with
 // its lane velocity, recycled once out of view or after `wreckLifetime`. Pooled cars are children
 // of the root, so deactivating the root hides and stops them all.

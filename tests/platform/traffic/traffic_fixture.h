@@ -9,6 +9,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/layer_mask.h"
 #include "platform/traffic/traffic_system.h"
 #include "traffic_grid.h"
 
@@ -24,7 +25,17 @@ class TrafficFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     physics = engine->AddSystem(std::make_unique<PhysicsSystem>());
+    // Layer names are global: name the traffic layers as the driving worlds do, whatever an
+    // earlier test left.
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+      std::string name = LayerMask::LayerToName(layer);
+      if (name == TrafficSystem::kTrafficLayer || name == TrafficSystem::kWreckLayer)
+        LayerMask::SetLayerName(layer, "");
+    }
+    LayerMask::SetLayerName(kTrafficLayer, std::string(TrafficSystem::kTrafficLayer));
+    LayerMask::SetLayerName(kWreckLayer, std::string(TrafficSystem::kWreckLayer));
   }
+  static constexpr int kTrafficLayer = 10, kWreckLayer = 11;
 
   static std::shared_ptr<CollisionMesh> FlatMesh(float size, Vec3 centre) {
     float h = size / 2;

@@ -206,19 +206,16 @@ TEST_F(TrafficSystemTest, ThePoolStaysWithinMaxCarsAndPublishesItsCounts) {
   EXPECT_EQ(TrafficSystem::MaxCarsForGraphicsLevel(2), 40);
 }
 
-TEST_F(TrafficSystemTest, LaneFollowersIgnoreEachOtherAndTriggersButNotWrecksOrOthers) {
-  LayerMask::SetLayerName(20, std::string(TrafficSystem::kTriggerLayer));
-  Build(GridLanes(2, 2, 100), {50, 0, 50});
-  Steps(1);
-  int lane = LayerMask::NameToLayer(TrafficSystem::kTrafficLayer);
+TEST_F(TrafficSystemTest, CarsGoOnTheLayersContentNamedOrClaimFreeOnes) {
+  LayerMask::SetLayerName(kWreckLayer, "");  // as if no content had named it
+  Build(StraightLane(400), {-100, 0, 0}, [](Scene&, TrafficSystem& t) { t.spawnRadiusMin = t.despawnRadius = 5000; });
+  ASSERT_TRUE(traffic->SpawnAt(0, 50, 0));
+  EXPECT_EQ(traffic->car(0).object->layer(), kTrafficLayer);
+  traffic->Wreck(0);
   int wreck = LayerMask::NameToLayer(TrafficSystem::kWreckLayer);
-  ASSERT_GE(lane, 8);
-  ASSERT_GE(wreck, 8);
-  EXPECT_FALSE(physics->GetLayerCollision(lane, lane));
-  EXPECT_FALSE(physics->GetLayerCollision(lane, 20));
-  EXPECT_TRUE(physics->GetLayerCollision(lane, wreck));
-  EXPECT_TRUE(physics->GetLayerCollision(lane, 0));
-  LayerMask::SetLayerName(20, "");
+  EXPECT_GE(wreck, 8);
+  EXPECT_NE(wreck, kTrafficLayer);
+  EXPECT_EQ(traffic->car(0).object->layer(), wreck);
 }
 
 TEST_F(TrafficSystemTest, TheSameSeedGivesTheSameTraffic) {
