@@ -11,6 +11,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_synth.h"
+#include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
@@ -144,8 +145,12 @@ void RegisterCarEffects(Resources& r) {
   r.RegisterTemplate(std::string(game::car_effects::kOffroadSound), [&r] { return OffroadSound(r); });
   r.RegisterTemplate(std::string(game::CarAssembly::kChaseCameraPath), [] {
     auto rig = BuildChaseCameraRig();
-    if (auto* camera = rig->GetComponentInChildren<Camera>(true))
+    if (auto* camera = rig->GetComponentInChildren<Camera>(true)) {
       if (!camera->gameObject().GetComponent<AudioListener>()) camera->gameObject().AddComponent<AudioListener>();
+      // The driving scene's constant blur behind modal panels; off until a panel asks for it.
+      if (!camera->gameObject().GetComponent<BlurEffect>())
+        camera->gameObject().AddComponent<BlurEffect>()->SetEnabled(false);
+    }
     return rig;
   });
   r.RegisterAsset<AnimatorController>(std::string(kDoorAnimator), [] { return DoorAnimation(); });

@@ -12,6 +12,7 @@ class NOSButton : public Behaviour<NOSButton> {
 
   // Extra nitro thrust from the car's nitro upgrades, set when the drivable car is built.
   static inline float extraNos = 0;
+  static inline bool pressed = false;  // the nitro button is held
 };
 
 }  // namespace cw::game

@@ -1,0 +1,29 @@
+#pragma once
+// The driving scene's interface builders, shared by the files of src/content/driving.
+#include "content/driving/driving_rig.h"
+
+namespace cw::game {
+class MenuController;
+}
+
+namespace cw::content {
+
+struct DrivingUi {
+  GameObject& canvas;          // the HUD canvas
+  game::MenuController& menu;  // whose fields the widgets fill
+  GameObject& target;          // the controller's object: buttons call its operations
+};
+
+// The driving HUD: speed dial with gear and rev needle, nitro gauge, top bar, the HUD buttons and
+// the named slots of DrivingHud.
+DrivingHud BuildDrivingHud(DrivingUi& ui);
+// The cash and diamond pills, over the pause menu.
+GameObject* BuildTopBar(DrivingUi& ui);
+// The pause menu with its General and Settings tabs.
+void BuildPauseMenu(DrivingUi& ui);
+// The message popup, the advertisement countdown panel and the faders.
+void BuildDrivingPopups(DrivingUi& ui);
+// The frozen frame: a stretched picture on its own canvas below the HUD.
+void BuildFrozenFrame(Scene& scene, game::MenuController& menu);
+
+}  // namespace cw::content

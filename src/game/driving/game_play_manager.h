@@ -1,0 +1,82 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace cw {
+class Engine;
+class LensFlare;
+class Light;
+}  // namespace cw
+
+namespace cw::game {
+
+class MenuController;
+
+// The driving scene's set-up ("Freeroam2", "Stunt"): when the scene is created it builds the
+// drivable car, loads the challenge starters and the cash pickups, switches the traffic, sets the
+// view distance and shadows by graphics level and hands its references to the MenuController,
+// whose own creation relies on them (so this component is created first). During play it turns
+// the sky, keeps the sun flare's colour, counts the time since the last advertisement and offers an
+// interstitial every 180 s. The on-foot part of the scene hangs its buttons here too.
+class GamePlayManager : public Behaviour<GamePlayManager> {
+ public:
+  static constexpr std::string_view kTypeName = "GamePlayManager";
+  static constexpr float kAdPeriod = 180;  // s of game time between interstitial offers
+  // Starters per challenge kind, in loading order; their keys end in the starter's index.
+  struct StarterKind {
+    std::string_view levelKey;  // "TimeTrialLevel" + i
+    std::string_view pathPart;  // "Events/EventStarters/" + level + pathPart + i
+    int count;
+  };
+  static constexpr StarterKind kStarterKinds[] = {
+      {"TimeTrialLevel", "/TimeTrial/", 8},
+      {"ParkourLevel", "/Parkour/", 9},
+      {"SpeedCameraLevel", "/SpeedCamera/", 10},
+      {"DriftExtremeLevel", "/DriftExtreme/", 4},
+  };
+  static constexpr std::string_view kCashParentPath = "CashParents/0";
+  // Far clip (m) per graphics level 0, 1, 2.
+  static constexpr float kCameraFar[3] = {180, 250, 320};
+
+  static inline Ref<GamePlayManager> _instnace;
+
+  Ref<GameObject> OutButton;  // leave-car and enter-car buttons (on foot)
+  Ref<GameObject> enterButton;
+  Ref<GameObject> playerController;  // the walking character (on foot)
+  Ref<MenuController> menuController;
+  Ref<GameObject> carStartPositionMain;
+  std::vector<Ref<GameObject>> startPoints;  // stunt map: car start per level
+  std::vector<Ref<GameObject>> Levels;       // stunt map: level object per level
+  Ref<GameObject> eventsParent;
+  Ref<GameObject> cashParent;  // the loaded cash pickups
+  Ref<GameObject> trafficobject;
+  std::vector<int> rewards;  // stunt levels' rewards
+  float skyboxspeed = 0.5f;  // degrees per second
+  Ref<Light> directionalLight;
+  Ref<LensFlare> directinalLightLensFlare;
+  int i = 0;           // loop counter of the loading loops
+  int stuntLevel = 0;  // the level the stunt map was built for (0 when the stored one has no entry)
+  int startersLoaded = 0;
+
+  // Created before every other component of the scene.
+  int ExecutionOrder() const override { return -100; }
+  void Awake() override;
+  void Update() override;
+
+  void restart();
+  void NextLevel();
+  int roundInt(int cash);
+  void adsshow();
+
+  static void PublishState(Engine& engine);
+  static void BindOperations(OperationBinder<GamePlayManager>& b);
+
+ private:
+  void ChooseStuntLevel();
+  void LoadStarters();
+  void ApplyGraphicsLevel();
+};
+
+}  // namespace cw::game

@@ -1,0 +1,276 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/meta/market_host.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/routine/routine.h"
+
+namespace cw {
+class AudioClip;
+class AudioSource;
+class BlurEffect;
+class Button;
+class Image;
+class KeyValueStore;
+class Label;
+class RawImage;
+class RenderTexture;
+class Slider;
+class Toggle;
+class VehicleController;
+}  // namespace cw
+
+namespace cw::game {
+
+class ArrowsControlButton;
+class GamePlayManager;
+class GasButton;
+class SteeringWheel;
+
+// The driving scene's controller ("Freeroam2", "Stunt"): the HUD, the distance counter and the
+// statistics it stores, the pause menu and its settings, restart, reset and repair, leaving to the
+// garage, the frozen-frame background of modal panels and the message popup. Its fields are the
+// scene's widgets and values, wired by the scene content; operations are bound by name for the
+// buttons and scripts. The scene's GamePlayManager is created first and hands over the car, `gpm`
+// and `defaultCameraFar`.
+//
+// The work is split by concern over menu_controller_*.cpp: lifecycle and HUD (this file's .cpp),
+// pause, settings, car, screens (leaving, frozen frame, message, faders) and the hooks the
+// scoring, assists and views fill in (menu_controller_hooks.cpp).
+class MenuController : public Behaviour<MenuController>, public MarketHost {
+ public:
+  static constexpr std::string_view kTypeName = "MenuController";
+  static constexpr float kMileMultiplier = 0.62f;
+  static constexpr float kDriveKMPeriod = 1;  // s of game time between distance samples
+
+  // Set at creation when empty.
+  static inline Ref<MenuController> _instnace;
+  // The chase camera's third-person field of view at creation; a cancelled challenge restores it.
+  static inline float defMinFOV = 0;
+  static inline float defMaxFOV = 0;
+
+  // ---- State -------------------------------------------------------------------------------------
+  float mileMultiplier = 1;  // 1 for kilometres, 0.62 for miles
+  float driveKM = 0;         // km driven since the scene started (true distance)
+  float startedDriveKM = 0;
+  float startedCarDriveKM = 0;
+  float startedDriftKM = 0;
+  float startedJumpKM = 0;
+  float driftKM = 0;
+  float jumpKM = 0;
+  Vec3 lastCarPosition;
+  Vec3 currentCarPosition;
+  bool paused = false;
+  int eventLevel = 0;  // the player's event level; starts from the stored "CurrentEventLevel"
+  int eventLevelNoZero = 1;
+  float stockTpsHeight = 0;
+  float defaultRange = 0;
+  float defaultCameraFar = 0;  // set by GamePlayManager from the graphics level
+  float range = 26;            // divisor of the rev needle angle: 7,000 rpm is about −270°
+  std::string sceneName = "MainGarage";
+  float remainingTireTime = 0;
+  float remainingDurability = 0;
+  bool scorePopupDisabled = false;
+  bool resetingCar = false;
+  bool restartingCar = false;
+  bool headLightsOn = false;
+  bool driftEventMode = false;
+  bool stopScore = false;
+  bool finished = false;
+  bool burnedTires = false;
+  bool crashedCar = false;
+  float bestDriftScore = 0;
+  float bestJumpScore = 0;
+  float closestDistance = 1000000;
+  float driftMultiplier = 1;
+  int eventLevelTopBar = -1;
+  std::string currentCameraMode = "TPS";  // "TPS", "Hood", "Inside" or "Cinematic" (the views)
+  int currentCameraModeNumber = 0;
+  RoutineHandle freezeFrameCo;
+  Ref<GamePlayManager> gpm;
+  Ref<VehicleController> vehicleController;
+  std::shared_ptr<RenderTexture> gameplayRenderTexture;
+  std::vector<std::shared_ptr<AudioClip>> crashHumanClips;
+  std::shared_ptr<AudioClip> generalClick;
+  std::shared_ptr<AudioClip> musicClip;
+  Ref<BlurEffect> constantBlurEffect;
+
+  // ---- HUD ---------------------------------------------------------------------------------------
+  Ref<GameObject> gamePlayUI;  // everything shown while driving
+  Ref<Label> speedLabel;
+  Ref<Label> gearLabel;
+  Ref<Transform> revNeedle;  // turned about z by the engine rpm
+  Ref<GameObject> nosParent;
+  std::array<Ref<Image>, 3> nosBars;           // the fills of the three nitro segments, filled horizontally
+  std::array<Ref<GameObject>, 3> nosSegments;  // the segments, hidden beyond the car's tank
+  Ref<GameObject> topBar;
+  Ref<Label> cashLabel;
+  Ref<Label> diamondLabel;
+  Ref<GameObject> eventTriggerParent;  // the challenge-trigger group, hidden on pause
+  std::vector<Ref<Transform>> guiScalePivots;
+  std::vector<Ref<Button>> allGamePlayButtons;
+  // Headlights.
+  Ref<Image> headLightsButtonImage;
+  Ref<GameObject> headLightsOnIcon;
+  Ref<GameObject> headLightsOffIcon;
+  // Controls (their behaviour belongs to the touch controls).
+  Ref<GameObject> arrowControlsParent;
+  Ref<GameObject> steeringWheelParent;
+  Ref<GameObject> tiltParent;
+  Ref<Toggle> arrowsToggle;
+  Ref<Toggle> tiltToggle;
+  Ref<Toggle> automaticToggle;
+  Ref<Toggle> manualToggle;
+  Ref<SteeringWheel> steeringWheel;
+  Ref<GasButton> gasButton;
+  std::array<Ref<ArrowsControlButton>, 2> arrowButtons;  // right, left
+  Ref<Transform> handBrakeSpritePivot;
+  Ref<GameObject> manualGearButtons;  // gear up and down, shown with manual shifting
+
+  // ---- Pause menu --------------------------------------------------------------------------------
+  Ref<GameObject> pauseUI;
+  Ref<GameObject> pauseGeneral;
+  Ref<GameObject> pauseSettings;
+  Ref<Label> drivenDistanceLabel;
+  Ref<Label> driftDistanceLabel;
+  Ref<Label> jumpDistanceLabel;
+  Ref<Slider> audioVolumeSlider;
+  Ref<Slider> cameraViewDistanceSlider;
+  Ref<Slider> arrowSensitivitySlider;
+  Ref<Slider> steeringWheelSensitivitySlider;
+  Ref<Slider> tiltSensitivitySlider;
+  Ref<Slider> guiSizeSlider;
+  Ref<GameObject> enablelow;  // selection marks of the graphics buttons
+  Ref<GameObject> enablemidum;
+  Ref<GameObject> enablehigh;
+  Ref<Button> kmButton;
+  Ref<Button> mileButton;
+  Color activatedColor{1.0f, 0.6f, 0.08f, 1};
+  Color defaultColor{0.13f, 0.15f, 0.18f, 0.95f};
+  std::vector<Ref<Label>> KMLabels;
+  std::vector<Ref<Label>> KMHLabels;
+
+  // ---- Popups, faders and the frozen frame -------------------------------------------------------
+  Ref<GameObject> messagePopup;
+  Ref<Label> messageLabel;
+  Ref<GameObject> adTimerPanel;
+  Ref<GameObject> sceneLoadFader;  // shown while leaving or restarting
+  Ref<GameObject> faderpanel;
+  Ref<GameObject> faderEvent;
+  Ref<GameObject> flashEventContinue;
+  Ref<GameObject> freeModeStart;
+  Ref<RawImage> renderTexturePanel;
+
+  // ---- Sound -------------------------------------------------------------------------------------
+  Ref<AudioSource> musicSource;
+  Ref<AudioSource> clickSource;
+
+  // ---- Lifecycle ---------------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // First-frame preparation; `Start` runs it and the scene may run it again.
+  void menucontrollerassign();
+
+  // ---- HUD (menu_controller.cpp) -----------------------------------------------------------------
+  void UpdateTopBar();
+  void UpdateDriveKM();
+  void HeadLightsButton();
+  void EnableHeadLights();
+  void DisableHeadLights();
+  void SetActiveAllButtons(bool enabled);
+
+  // ---- Pause (menu_controller_pause.cpp) ---------------------------------------------------------
+  void PauseGame();
+  void PlayGame();
+  void OpenPauseGeneral();
+  void OpenPauseSettings();
+  void SaveCurrentValues();
+
+  // ---- Settings (menu_controller_settings.cpp) ---------------------------------------------------
+  void SetAudioVolume();
+  void SetCameraViewDistance();
+  void SetArrowSensitivity();
+  void SetSteeringWheelSensitivity();
+  void SetTiltSensitivity();
+  void SetGuiSizeValue();
+  void SetGuiSizes();
+  void LowGraphics();
+  void MediumGraphics();
+  void HighGraphics();
+  void UseKM();
+  void UseMile();
+
+  // ---- The car (menu_controller_car.cpp) ---------------------------------------------------------
+  void ResetCarInputs();
+  void ResetCar();
+  void RepairCar();
+  void EnableCarSounds(bool enabled);
+  void StopCarForVisual();
+  void EnableCity();
+
+  // ---- Leaving, frozen frame, message, faders (menu_controller_screens.cpp) ----------------------
+  void RestartGameButton();
+  void RestartFull();
+  void BackToGarageButton();
+  void backtogarage();
+  Routine FreezeFrame();
+  void StartFreezeFrame();
+  void DisableBlur();
+  void OpenMessage(std::string text);
+  void OpenMessageYield(float waitTime, std::string text);
+  void DisableMessage();
+  void ShowInGameAD();
+  void DestroyFader();
+  void DisableFaderPanel();
+  void DisableRenderTexture();
+  void DisableFreeModeParent();
+  void CloseMarket() override;
+
+  // ---- Filled in by the scoring, assists and views (menu_controller_hooks.cpp) -------------------
+  // The jump and drift scoring of one frame.
+  void UpdateScoring();
+  void EnableManualShifting();
+  void EnableAutomaticShifting();
+  void UseTPSCamera();
+  void UseHoodCamera();
+  void UseInsideCamera();
+  void ChangeCamera();
+  void GearUp();
+  void GearDown();
+  // The rewarded video the advertisement countdown ends with.
+  void RewardedVideoRequest();
+
+  // Publishes the fields above for scripted runs as "MenuController.<field>".
+  static void PublishState(Engine& engine);
+  static void BindOperations(OperationBinder<MenuController>& b);
+
+ private:
+  KeyValueStore& Store() const;
+  void ApplySensitivities();
+  void ApplyChaseCameraDistance();
+  void ApplyGraphicsLevel(int level);
+  void ApplyUnit(bool miles);
+  void WritePauseLabels();
+  void UpdateHud();
+  void ReadDeviceKeys();
+  void ShowRenderTexture();
+  void StopCar();
+  Routine KeepCarSamePlace();
+  Routine StartMusic();
+  Routine LeaveThroughLoader(std::string nextScene, bool toGarage);
+  Routine OpenMessageAfter(float waitTime, std::string text);
+  Routine InGameAdCountdown();
+
+  int shownSpeed_ = -1;  // what the speed and gear labels show, so unchanged values are not reformatted
+  int shownGear_ = -2;
+};
+
+}  // namespace cw::game
