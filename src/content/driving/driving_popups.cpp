@@ -44,11 +44,7 @@ void BuildMessagePopup(DrivingUi& ui) {
   Label* label = Text(panel->gameObject(), "MessageLabel", "", {130, 0}, {740, 130}, 32, palette::kText, true,
                       TextAlignment::MiddleLeft, kLeft);
   m.messageLabel = label;
-  // The text stays readable, then fades away and the popup closes; the controller sets the
-  // duration from the message's length.
-  AlphaTween* fade = AddFade(label->gameObject(), 1, 0, 1);
-  fade->ease = Ease::InCubic;
-  fade->onFinished.AddAction(ui.target, "DisableMessage");
+  AddFade(label->gameObject(), 0, 1, 1);  // the controller sets its duration from the message's length
   IconButton(panel->gameObject(), "CloseMessageButton", Icon::Check, {-24, 0}, 76, ui.target, "DisableMessage", {},
              kRight);
   const Vec3 at = popup->transform().localPosition();

@@ -20,6 +20,7 @@ using namespace menu_parts;
 
 namespace {
 constexpr float kAdCountdownSeconds = 4;
+constexpr float kMessageReadSeconds = 5;  // s the message stays after its text is in
 
 // Characters, not bytes, of a UTF-8 text.
 int CharacterCount(std::string_view text) {
@@ -110,6 +111,9 @@ void MenuController::OpenMessage(std::string text) {
       fade->duration = static_cast<float>(CharacterCount(text) / divisor);
   M::PositionTweener(messagePopup.Get());
   if (label) M::AlphaTweener(&label->gameObject());
+  // The popup closes by itself a while after the text is in, unless a newer message replaces it.
+  CancelInvoke("DisableMessage");
+  Invoke("DisableMessage", static_cast<float>(CharacterCount(text) / divisor) + kMessageReadSeconds);
 }
 
 void MenuController::OpenMessageYield(float waitTime, std::string text) {
