@@ -6,6 +6,7 @@
 #include "content/garage/garage_scene.h"
 #include "content/market/market_template.h"
 #include "content/placeholder_scene.h"
+#include "content/race/race_scene.h"
 #include "content/scenes/scene_loader_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/test_track/test_track.h"
@@ -37,6 +38,7 @@ void RegisterContent(Engine& engine) {
   RegisterTestTrack(engine);
   RegisterCarContent(engine);
   RegisterMarketContent(engine);
+  race::RegisterRaceScene(engine);
 }
 
 }  // namespace cw::content
