@@ -25,13 +25,14 @@ namespace {
 constexpr float kMaxRpm = 5500;
 
 // A small dark card with a dim caption above a big value and a dim suffix ("/4").
-Label* Counter(GameObject& parent, std::string name, std::string caption, Vec2 at, std::string suffix, Label*& suffixOut) {
+Label* Counter(GameObject& parent, std::string name, std::string caption, std::string initial, Vec2 at,
+              std::string suffix, Label*& suffixOut) {
   Image* card = ui::Panel(parent, name, at, {220, 130}, palette::kPanel, 18, ui::kTopLeft);
   card->raycastTarget = false;
   ui::Text(card->gameObject(), "Caption", std::move(caption), {0, 38}, {200, 36}, 24, palette::kTextDim, true);
-  Label* value = ui::Text(card->gameObject(), "Value", "1", {-22, -16}, {110, 76}, 64, palette::kText, true,
-                          TextAlignment::MiddleRight);
-  suffixOut = ui::Text(card->gameObject(), "Suffix", std::move(suffix), {50, -24}, {90, 50}, 34, palette::kAccent,
+  Label* value = ui::Text(card->gameObject(), "Value", std::move(initial), {-40, -14}, {100, 76}, 64, palette::kText,
+                          true, TextAlignment::MiddleRight);
+  suffixOut = ui::Text(card->gameObject(), "Suffix", std::move(suffix), {46, -22}, {80, 50}, 34, palette::kAccent,
                        true, TextAlignment::MiddleLeft);
   return value;
 }
@@ -125,8 +126,8 @@ void BuildRaceHud(Scene& scene, game::UiManager& m) {
   canvas->AddComponent<Canvas>();
 
   Label* suffix = nullptr;
-  m.pos1 = Counter(*canvas, "Position", "POSITION", {40, -40}, "/4", suffix);
-  m.txtLap = Counter(*canvas, "Lap", "LAP", {280, -40}, "/" + std::to_string(m.totalLaps), suffix);
+  m.pos1 = Counter(*canvas, "Position", "POSITION", "4", {40, -40}, "/4", suffix);
+  m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -40}, "/" + std::to_string(m.totalLaps), suffix);
 
   GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -40}, {380, 96}, ui::kTopRight);
   Button* camButton = ui::ActionButton(*cams, {"Button", "", {0, 0}, {380, 96}, ui::ButtonStyle::Secondary,

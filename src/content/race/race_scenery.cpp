@@ -9,7 +9,8 @@
 #include "game/race/waypoint_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
-#include "platform/physics/box_collider.h"
+#include "platform/physics/collision_mesh.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -29,7 +30,7 @@ std::shared_ptr<Material> Surface(const char* name, Color color, const char* sha
   return m;
 }
 
-GameObject* Drawn(Scene& scene, GameObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
+[[maybe_unused]] GameObject* Drawn(Scene& scene, GameObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material, Vec3 at, Quat rotation = Quat::Identity()) {
   GameObject* o = scene.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
   o->transform().SetPositionAndRotation(at, rotation);
@@ -51,59 +52,87 @@ float DistanceToRoute(const std::vector<Vec3>& samples, Vec3 p) {
   return best;
 }
 
+// Static scenery is merged into a few meshes: hundreds of separate objects would cost every
+// per-object pass of every frame, while a merged chunk is one draw and one collider.
+constexpr int kPiecesPerChunk = 40;
+
+GameObject* AddChunk(Scene& scene, GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                     std::vector<std::shared_ptr<Material>> materials, bool collide) {
+  mesh->RecalculateBounds();
+  GameObject* o = scene.CreateObject(name, &parent.transform());
+  if (collide)
+    o->AddComponent<MeshCollider>()->mesh = std::make_shared<CollisionMesh>(name, mesh->vertices(), mesh->indices());
+  o->AddComponent<MeshFilter>(std::move(mesh));
+  o->AddComponent<MeshRenderer>()->sharedMaterials = std::move(materials);
+  return o;
+}
+
 void AddBarriers(Scene& scene, game::WaypointManager& route, const std::vector<Vec3>& samples) {
   GameObject* group = scene.CreateObject("Barriers");
-  auto mesh = BuildBox({4.8f, 0.9f, 0.9f}, {0, 0.45f, 0}, "RaceBarrier");
+  auto block = BuildBox({4.8f, 0.9f, 0.9f}, {0, 0.45f, 0}, "RaceBarrierBlock");
   auto material = Surface("RaceBarrierMat", {0.85f, 0.2f, 0.15f, 1});
-  int n = 0;
+  std::shared_ptr<Mesh> chunk;
+  int pieces = 0, chunks = 0;
+  auto flush = [&] {
+    if (!chunk) return;
+    AddChunk(scene, *group, "Barriers" + std::to_string(chunks++), chunk, {material}, true);
+    chunk.reset();
+    pieces = 0;
+  };
   for (float d = 0; d < route.Length; d += kBarrierSpacing) {
     const game::RoutePoint p = route.GetRoutePoint(d);
     const Vec3 right = Cross(Vec3::Up(), p.direction).Normalized();
     for (float side : {-1.0f, 1.0f}) {
       const Vec3 at = p.position + right * (side * kBarrierOffset);
       if (DistanceToRoute(samples, at) < kBarrierOffset - 1.5f) continue;  // inside a tight bend
-      GameObject* b = Drawn(scene, group, "Barrier" + std::to_string(n++), mesh, material, at,
-                            Quat::LookRotation(right));
-      auto* box = b->AddComponent<BoxCollider>();
-      box->size = {4.8f, 0.9f, 0.9f};
-      box->center = {0, 0.45f, 0};
+      if (!chunk) chunk = std::make_shared<Mesh>("RaceBarriers" + std::to_string(chunks));
+      AppendMesh(*chunk, *block, at, Quat::LookRotation(right));
+      if (++pieces == kPiecesPerChunk) flush();
     }
   }
+  flush();
+}
+
+std::shared_ptr<Mesh> BuildCone(float radius, float bottom, float top, int sides) {
+  std::vector<Vec3> v{{0, top, 0}};
+  std::vector<uint32_t> idx;
+  for (int i = 0; i < sides; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    v.push_back({radius * std::cos(a), bottom, radius * std::sin(a)});
+  }
+  const auto n = static_cast<uint32_t>(sides);
+  for (uint32_t i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + (i + 1) % n, 1 + i});
+  auto cone = std::make_shared<Mesh>("RaceTreeCrown");
+  cone->SetVertices(std::move(v));
+  cone->SetTriangles(idx);
+  cone->RecalculateNormals();
+  return cone;
 }
 
 void AddTrees(Scene& scene, const std::vector<Vec3>& samples, Random& random) {
   GameObject* group = scene.CreateObject("Trees");
-  auto cone = std::make_shared<Mesh>("RaceTreeCrown");
-  {
-    // A cone: a ring of points and a tip.
-    std::vector<Vec3> v;
-    std::vector<uint32_t> idx;
-    constexpr int kSides = 10;
-    v.push_back({0, 6, 0});
-    for (int i = 0; i < kSides; ++i) {
-      const float a = 2 * kPi * static_cast<float>(i) / kSides;
-      v.push_back({2.4f * std::cos(a), 1.5f, 2.4f * std::sin(a)});
-    }
-    for (uint32_t i = 0; i < kSides; ++i) idx.insert(idx.end(), {0, 1 + (i + 1) % kSides, 1 + i});
-    cone->SetVertices(std::move(v));
-    cone->SetTriangles(idx);
-    cone->RecalculateNormals();
-    cone->RecalculateBounds();
-  }
+  auto crown = BuildCone(2.4f, 1.5f, 6, 10);
   auto trunk = BuildCylinder(0.3f, 1.6f, 8, "RaceTreeTrunk");
-  auto leaves = Surface("RaceLeaves", {0.12f, 0.32f, 0.12f, 1});
-  auto bark = Surface("RaceBark", {0.32f, 0.22f, 0.13f, 1});
-  int placed = 0;
+  std::vector<std::shared_ptr<Material>> materials = {Surface("RaceBark", {0.32f, 0.22f, 0.13f, 1}),
+                                                      Surface("RaceLeaves", {0.12f, 0.32f, 0.12f, 1})};
+  std::shared_ptr<Mesh> chunk;
+  int placed = 0, inChunk = 0, chunks = 0;
   for (int attempt = 0; attempt < kTrees * 6 && placed < kTrees; ++attempt) {
     const Vec3 at{random.Range(-450.0f, 700.0f), 0, random.Range(-500.0f, 900.0f)};
     if (DistanceToRoute(samples, at) < 30) continue;
     const float scale = random.Range(0.8f, 1.5f);
-    GameObject* tree = scene.CreateObject("Tree" + std::to_string(placed++), &group->transform());
-    tree->transform().SetPosition(at);
-    tree->transform().SetLocalScale({scale, scale, scale});
-    Drawn(scene, tree, "Trunk", trunk, bark, at + Vec3{0, 0.8f * scale, 0})->transform().SetLocalScale(Vec3::One());
-    Drawn(scene, tree, "Crown", cone, leaves, at);
+    const Quat turn = Quat::Euler(0, random.Range(0.0f, 360.0f), 0);
+    if (!chunk) chunk = std::make_shared<Mesh>("RaceTrees" + std::to_string(chunks));
+    AppendMesh(*chunk, *trunk, at + Vec3{0, 0.8f * scale, 0}, turn, Vec3::One() * scale, 0);
+    AppendMesh(*chunk, *crown, at, turn, Vec3::One() * scale, 1);
+    ++placed;
+    if (++inChunk == kPiecesPerChunk) {
+      AddChunk(scene, *group, "Trees" + std::to_string(chunks++), chunk, materials, false);
+      chunk.reset();
+      inChunk = 0;
+    }
   }
+  if (chunk) AddChunk(scene, *group, "Trees" + std::to_string(chunks), chunk, materials, false);
 }
 
 void AddGrandstand(Scene& scene, game::WaypointManager& route) {

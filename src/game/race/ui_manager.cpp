@@ -93,6 +93,10 @@ Routine UiManager::StartLights() {
   SetShown(startLights[2], true);
   co_await Seconds{waitTime};
   if (Renderer* r = rendStartLight.Get()) r->SetMaterial(lightTextureG);
+  if (!running) {
+    greenTime_ = TimeOf(*this).time;
+    lapStart_.fill(greenTime_);
+  }
   running = true;
   for (const Ref<CarEngine>& c : car)
     if (CarEngine* e = c.Get()) e->_start = true;
@@ -180,10 +184,28 @@ void UiManager::Update() {
   CarEngine* player = car[0].Get();
   if (!player) return;
   ShowSpeed(*player);
-  if (running) Posicao();
+  if (running) {
+    Posicao();
+    TimeLaps();
+  }
   if (TrackManager* t = carControl_[0].Get()) lap = t->CurrentLap();
   SetText(txtLap, std::to_string(lap));
   if (lap > totalLaps) ShowResults();
+}
+
+void UiManager::TimeLaps() {
+  const float now = TimeOf(*this).time;
+  for (size_t i = 0; i < carControl_.size(); ++i) {
+    TrackManager* t = carControl_[i].Get();
+    if (!t) continue;
+    const int done = t->CurrentLap() - 1;
+    if (done <= lapsTimed_[i]) continue;
+    lapsTimed_[i] = done;
+    lastLapTime_[i] = now - lapStart_[i];
+    if (bestLapTime_[i] == 0 || lastLapTime_[i] < bestLapTime_[i]) bestLapTime_[i] = lastLapTime_[i];
+    lapStart_[i] = now;
+    if (done == totalLaps) finishTime_[i] = now - greenTime_;
+  }
 }
 
 void UiManager::ShowResults() {
@@ -255,6 +277,9 @@ void UiManager::PublishState() {
     publish(prefix + "finished", [i](const UiManager& m) {
       return m.tracker(i) ? m.tracker(i)->CurrentLap() > m.totalLaps : false;
     });
+    publish(prefix + "lastLapTime", [i](const UiManager& m) { return m.lastLapTime(i); });
+    publish(prefix + "bestLapTime", [i](const UiManager& m) { return m.bestLapTime(i); });
+    publish(prefix + "finishTime", [i](const UiManager& m) { return m.finishTime(i); });
     publish(prefix + "gear", [i](const UiManager& m) {
       CarEngine* c = m.car[static_cast<size_t>(i)].Get();
       return c ? c->_currentGear : 0;

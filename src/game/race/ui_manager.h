@@ -69,6 +69,12 @@ class UiManager : public Behaviour<UiManager> {
   // Hands the player's car to its computer driver (demo runs, scripted races, benchmarks).
   void Autopilot();
 
+  // Lap timing from the green light, game time: the last completed lap of car `i` and the
+  // race time at which it completed `totalLaps` (0 until then).
+  float lastLapTime(int i) const { return lastLapTime_[static_cast<size_t>(i)]; }
+  float bestLapTime(int i) const { return bestLapTime_[static_cast<size_t>(i)]; }
+  float finishTime(int i) const { return finishTime_[static_cast<size_t>(i)]; }
+
   // Where car `i` ranks by progress (1 = ahead of all), ties counting against it as the
   // player's position does.
   int RankOf(int i) const;
@@ -84,10 +90,14 @@ class UiManager : public Behaviour<UiManager> {
   void ShowResults();
   void PublishState();
   void CheckContent() const;
+  void TimeLaps();
 
   int currentActiveCam_ = 0;
   Ref<GameObject> instMenuUi_;
   std::array<Ref<TrackManager>, kCars> carControl_;
+  float greenTime_ = 0;
+  std::array<int, kCars> lapsTimed_{};
+  std::array<float, kCars> lapStart_{}, lastLapTime_{}, bestLapTime_{}, finishTime_{};
 };
 
 }  // namespace cw::game
