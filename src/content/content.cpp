@@ -10,6 +10,7 @@
 #include "content/scenes/scene_loader_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/test_track/test_track.h"
+#include "content/traffic/traffic_cars.h"
 #include "content/worlds/world_scenes.h"
 #include "platform/core/engine.h"
 
@@ -37,6 +38,7 @@ void RegisterContent(Engine& engine) {
   RegisterCameraTestScene(engine);
   RegisterTestTrack(engine);
   RegisterCarContent(engine);
+  RegisterTrafficCars(engine.resources());
   RegisterMarketContent(engine);
   race::RegisterRaceScene(engine);
 }

@@ -2,6 +2,8 @@
 
 #include "content/driving/driving_audio.h"
 #include "content/driving/driving_rig.h"
+#include "content/traffic/world_traffic.h"
+#include "content/worlds/freeroam_layout.h"
 #include "content/worlds/freeroam_world.h"
 #include "game/core/scene_names.h"
 #include "platform/core/engine.h"
@@ -12,6 +14,7 @@ namespace {
 
 void BuildFreeroamScene(Scene& scene) {
   BuildFreeroamWorld(scene.engine(), scene);
+  AddWorldTraffic(scene, freeroam::BuildRoadGraph());
   AddDrivingRig(scene);
 }
 

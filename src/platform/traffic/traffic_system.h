@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/core/operations.h"
 #include "platform/traffic/intelligent_driver.h"
 #include "platform/traffic/traffic_network.h"
 
@@ -81,6 +82,9 @@ class TrafficSystem : public Behaviour<TrafficSystem> {
   // Turns a lane-following car into a dynamic wreck keeping its lane velocity (what a hard hit does).
   void Wreck(int index);
 
+  static void BindOperations(OperationBinder<TrafficSystem>& b) {
+    b.Add("SetHeadlights", &TrafficSystem::SetHeadlights);
+  }
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
