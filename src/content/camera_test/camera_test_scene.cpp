@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/camera_test/camera_test_hud.h"
 #include "content/camera_test/camera_test_switcher.h"
 #include "content/camera_test/camera_test_world.h"
+#include "content/ui/ui_kit.h"
 #include "game/cameras/ariel_cam.h"
 #include "game/cameras/camera_flyby.h"
 #include "game/cameras/camera_rotate.h"
@@ -27,7 +27,9 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_texture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace cw::content {
@@ -35,6 +37,35 @@ namespace cw::content {
 namespace {
 
 using Mode = CameraTestSwitcher::Mode;
+
+// The HUD hangs from the top edge: a row of buttons, a line of text under them.
+constexpr ui::Anchor kFromTop{{0.5f, 1}, {0.5f, 0.5f}};
+
+// A button along the top edge at `x` (from the centre) that calls `operation` on `target`.
+GameObject* TopButton(GameObject& canvas, std::string text, float x, float width, GameObject& target,
+                      std::string operation, OpArg argument = {}) {
+  Image* face = ui::Panel(canvas, {.name = text + "Button",
+                                   .position = {x, -26},
+                                   .size = {width, 44},
+                                   .color = {0.1f, 0.1f, 0.12f, 0.75f},
+                                   .radius = 0,
+                                   .anchor = kFromTop});
+  GameObject& o = face->gameObject();
+  o.AddComponent<Button>()->onClick.AddAction(target, std::move(operation), std::move(argument));
+  ui::Text(o, {.name = "Text", .text = std::move(text), .size = {width, 44}, .fontSize = 24, .color = Color::White()});
+  return &o;
+}
+
+// A line of text under the buttons, `y` down from the top edge.
+Label* TopLabel(GameObject& canvas, std::string name, float y) {
+  return ui::Text(canvas, {.name = std::move(name),
+                           .position = {0, -y},
+                           .size = {1900, 40},
+                           .fontSize = 26,
+                           .color = Color::White(),
+                           .anchor = kFromTop,
+                           .wrap = false});
+}
 
 GameObject* CameraObject(Scene& scene, std::string name, Vec3 position, Transform* parent = nullptr) {
   GameObject* o = scene.CreateObject(std::move(name), parent);
@@ -70,10 +101,10 @@ Mode GarageOrbit(Scene& scene, const CameraTestWorld& world, Hud& hud) {
   pivotObject->transform().SetPositionAndRotation(world.carCentre->position(), Quat::Euler(15, -140, 0));
   auto* pivot = pivotObject->AddComponent<game::CameraRotateAroundObject>();
   CameraObject(scene, "PivotCamera", {0, 0.3f, -6}, &pivotObject->transform());
-  GameObject* button = hud::FullScreen(*hud.canvas, "CameraRotateButton");
+  GameObject* button = ui::FullScreen(*hud.canvas, "CameraRotateButton");
   button->AddComponent<game::CameraRotateButton>()->pivot = pivot;
   pivot->b = button;
-  GameObject* freeze = hud::TopButton(*hud.canvas, "Freeze", 0, 160, *hud.switcher, "FreezeOrbit");
+  GameObject* freeze = TopButton(*hud.canvas, "Freeze", 0, 160, *hud.switcher, "FreezeOrbit");
   freeze->transform().SetLocalPosition({0, -470, 0});
   return {"Garage orbit", "drag to orbit; Freeze (R) holds it until the next press", {pivotObject, button, freeze}};
 }
@@ -92,9 +123,9 @@ Mode GarageViews(Scene& scene, const CameraTestWorld& world, Hud& hud) {
   view->distance = 4;
   view->RotationSpeed = 8;
   view->transitionSpeed = 2;
-  GameObject* pad = hud::FullScreen(*hud.canvas, "TouchPad");
+  GameObject* pad = ui::FullScreen(*hud.canvas, "TouchPad");
   view->touchPad = pad->AddComponent<game::TouchPad>();
-  GameObject* next = hud::TopButton(*hud.canvas, "Next view", 0, 200, *hud.switcher, "NextView");
+  GameObject* next = TopButton(*hud.canvas, "Next view", 0, 200, *hud.switcher, "NextView");
   next->transform().SetLocalPosition({0, -470, 0});
   return {"Garage views",
           "Next view (V) glides; drag to orbit, wheel zooms; pillars pull it in",
@@ -109,7 +140,7 @@ Mode TouchOrbit(Scene& scene, const CameraTestWorld& world, Hud& hud) {
   orbit->ypos = 0.5f;
   // Pixel input runs away at the full rates with a mouse; a slower scene setting.
   orbit->xSpeed = orbit->ySpeed = 4;
-  GameObject* field = hud::FullScreen(*hud.canvas, "TouchField");
+  GameObject* field = ui::FullScreen(*hud.canvas, "TouchField");
   auto* touch = field->AddComponent<game::FixedTouchField>();
   touch->touchArea = field->GetComponent<RectTransform>();
   return {"Touch orbit", "hold the left button and drag (or hold Space)", {cameraObject, field}};
@@ -146,7 +177,8 @@ Mode MiniMap(Scene& scene, const CameraTestWorld& world, Hud& hud, GameObject& a
   gps->MiniMapMaterial = material;
   gps->mapTarget = world.mapPoint;
   auto texture = BoardCamera(scene, *cameraObject, material, {-6, 2, 9}, 512, 512);
-  GameObject* picture = hud::Picture(*hud.canvas, "MapPicture", texture, {1, 0}, {-170, 170}, {300, 300});
+  GameObject* picture =
+      ui::Picture(*hud.canvas, "MapPicture", texture, {-170, 170}, {300, 300}, {{1, 0}, {0.5f, 0.5f}});
   return {"Mini-map",
           "the map camera follows the runner; its board goes dark when off",
           {&aerialObject, cameraObject, picture}};
@@ -160,7 +192,7 @@ Mode Mirror(Scene& scene, const CameraTestWorld& world, Hud& hud, GameObject& ae
   mirror->RearViewMaterial = material;
   mirror->mirrorTarget = world.rearPoint;
   auto texture = BoardCamera(scene, *cameraObject, material, {6, 2, 9}, 768, 256);
-  GameObject* picture = hud::Picture(*hud.canvas, "MirrorPicture", texture, {0.5f, 1}, {0, -210}, {540, 180});
+  GameObject* picture = ui::Picture(*hud.canvas, "MirrorPicture", texture, {0, -210}, {540, 180}, kFromTop);
   return {"Mirror", "the runner's rear view; its board goes dark when off", {&aerialObject, cameraObject, picture}};
 }
 
@@ -210,10 +242,10 @@ void Build(Scene& scene) {
   float left = -(kWidth + kGap) * (static_cast<float>(modes.size()) - 1) * 0.5f;
   for (size_t i = 0; i < modes.size(); ++i) {
     std::string caption = std::to_string((i + 1) % 10) + " " + modes[i].name;
-    hud::TopButton(*hud.canvas, caption, left + static_cast<float>(i) * (kWidth + kGap), kWidth, *hud.switcher,
-                   "Select", static_cast<int>(i));
+    TopButton(*hud.canvas, caption, left + static_cast<float>(i) * (kWidth + kGap), kWidth, *hud.switcher, "Select",
+              static_cast<int>(i));
   }
-  switcher->title = hud::TopLabel(*hud.canvas, "Title", 80);
+  switcher->title = TopLabel(*hud.canvas, "Title", 80);
   switcher->modes = std::move(modes);
   // Everything starts hidden; the switcher shows the first mode on its first frame.
   for (auto& mode : switcher->modes)

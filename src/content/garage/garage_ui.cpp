@@ -2,7 +2,7 @@
 // the wallet, the car card and the main buttons.
 #include "content/garage/garage_ui.h"
 
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/cameras/camera_rotate_around_object.h"
 #include "game/cameras/camera_rotate_button.h"
 #include "game/garage/look_button.h"
@@ -18,8 +18,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -37,10 +36,22 @@ GameObject* TopStrip(GameObject& parent, std::string name, float height) {
 // A wallet pill: currency icon, amount and a "+" that opens the market.
 Label* WalletPill(GarageUi& ui, GameObject& bar, std::string name, Icon icon, float rightOffset, float width,
                   Button** plusButton) {
-  Image* pill = Panel(bar, name, {-rightOffset, 0}, {width, 66}, palette::kPanel, 33, kRight);
+  Image* pill = Panel(bar, {.name = name,
+                            .position = {-rightOffset, 0},
+                            .size = {width, 66},
+                            .color = palette::kPanel,
+                            .radius = 33,
+                            .anchor = kRight});
   IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
-  Label* amount = Text(pill->gameObject(), "Amount", "0", {76, 0}, {width - 140, 60}, 34, palette::kText, true,
-                       TextAlignment::MiddleLeft, kLeft);
+  Label* amount = Text(pill->gameObject(), {.name = "Amount",
+                                            .text = "0",
+                                            .position = {76, 0},
+                                            .size = {width - 140, 60},
+                                            .fontSize = 34,
+                                            .color = palette::kText,
+                                            .bold = true,
+                                            .alignment = TextAlignment::MiddleLeft,
+                                            .anchor = kLeft});
   amount->wrap = false;
   Button* plus = IconButton(pill->gameObject(), "Plus", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
   plus->gameObject().GetComponent<Image>()->color = palette::kAccent;
@@ -67,7 +78,7 @@ void BuildGarageUi(Scene& scene, game::MainGarageManager& garage, GameObject& ta
 
   // A soft dark edge over the 3D view keeps the eye on the car and the panels readable.
   auto* vignette = FullScreen(*canvasObject, "Vignette")->AddComponent<Image>();
-  vignette->sprite = garage_sprites::Vignette();
+  vignette->sprite = Vignette(ResourcesOf(*canvasObject));
   vignette->raycastTarget = false;
 
   BuildOrbitAreas(ui);
@@ -109,17 +120,29 @@ void BuildTopBar(GarageUi& ui) {
   GameObject* bar = TopStrip(ui.canvas, "UpBar", 124);
   ui.garage.upBarParent = bar;
   auto* shade = FullScreen(*bar, "Shade")->AddComponent<Image>();
-  shade->sprite = garage_sprites::VerticalFade();
+  shade->sprite = VerticalFade(ResourcesOf(*bar));
   shade->color = {0, 0, 0, 0.8f};
   shade->raycastTarget = false;
 
-  Label* title =
-      Text(*bar, "Title", "GARAGE", {48, 8}, {520, 90}, 64, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  Label* title = Text(*bar, {.name = "Title",
+                             .text = "GARAGE",
+                             .position = {48, 8},
+                             .size = {520, 90},
+                             .fontSize = 64,
+                             .color = palette::kText,
+                             .bold = true,
+                             .alignment = TextAlignment::MiddleLeft,
+                             .anchor = kLeft});
   title->wrap = false;
   // The title fades in as its text changes: hidden for the change, then back.
   AddFade(title->gameObject(), 0, 1, 0.3f, 0.25f);
   ui.garage.mainTitleLabel = title;
-  Panel(*bar, "TitleAccent", {50, -40}, {96, 7}, palette::kAccent, 3, kLeft);
+  Panel(*bar, {.name = "TitleAccent",
+               .position = {50, -40},
+               .size = {96, 7},
+               .color = palette::kAccent,
+               .radius = 3,
+               .anchor = kLeft});
 
   IconButton(*bar, "ExitButton", Icon::Power, {-36, 0}, 74, ui.target, "ExitGameButton", {}, kRight);
   IconButton(*bar, "SettingsButton", Icon::Gear, {-124, 0}, 74, ui.target, "OpenSettings", {}, kRight);
@@ -141,17 +164,38 @@ void BuildCarCard(GarageUi& ui) {
   ui.garage.carCardDockLeft = dockLeft;
   ui.garage.carCardDockRight =
       Node(*group, "CarCardDockRight", {-40 - 260, -232 - 250}, {520, 500}, {{1, 1}, {0.5f, 0.5f}});
-  Image* card = Panel(*dockLeft, "CarCard", {0, 0}, {520, 500}, palette::kPanel, 22);
+  Image* card = Panel(
+      *dockLeft, {.name = "CarCard", .position = {0, 0}, .size = {520, 500}, .color = palette::kPanel, .radius = 22});
   AddFade(card->gameObject(), 0, 1, 0.3f);
   ui.garage.carCardParent = &card->gameObject();
   GameObject& c = card->gameObject();
-  Panel(c, "Edge", {0, 0}, {6, 420}, palette::kAccent, 3, kLeft);
-  Label* name =
-      Text(c, "CarName", "", {34, -26}, {460, 64}, 50, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  Panel(
+      c,
+      {.name = "Edge", .position = {0, 0}, .size = {6, 420}, .color = palette::kAccent, .radius = 3, .anchor = kLeft});
+  Label* name = Text(c, {.name = "CarName",
+                         .text = "",
+                         .position = {34, -26},
+                         .size = {460, 64},
+                         .fontSize = 50,
+                         .color = palette::kText,
+                         .bold = true,
+                         .alignment = TextAlignment::MiddleLeft,
+                         .anchor = kTopLeft});
   name->wrap = false;
   ui.garage.carNameLabel = name;
-  Image* chip = Panel(c, "LevelChip", {34, -98}, {150, 40}, palette::kAccentDark, 20, kTopLeft);
-  ui.garage.carLevelLabel = Text(chip->gameObject(), "Level", "", {0, 0}, {150, 40}, 22, palette::kText, true);
+  Image* chip = Panel(c, {.name = "LevelChip",
+                          .position = {34, -98},
+                          .size = {150, 40},
+                          .color = palette::kAccentDark,
+                          .radius = 20,
+                          .anchor = kTopLeft});
+  ui.garage.carLevelLabel = Text(chip->gameObject(), {.name = "Level",
+                                                      .text = "",
+                                                      .position = {0, 0},
+                                                      .size = {150, 40},
+                                                      .fontSize = 22,
+                                                      .color = palette::kText,
+                                                      .bold = true});
 
   GameObject* dashboard = Node(c, "PerformanceDashboard", {0, -150}, {520, 190}, kTopLeft);
   ui.garage.performanceDashboardParent = dashboard;
@@ -167,8 +211,15 @@ void BuildCarCard(GarageUi& ui) {
                               {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
   for (int i = 0; i < 3; ++i) {
     float y = -28 - static_cast<float>(i) * 58;
-    Text(*bars, "Caption", barEntries[i].caption, {34, y}, {200, 40}, 22, palette::kTextDim, true,
-         TextAlignment::MiddleLeft, kTopLeft);
+    Text(*bars, {.name = "Caption",
+                 .text = barEntries[i].caption,
+                 .position = {34, y},
+                 .size = {200, 40},
+                 .fontSize = 22,
+                 .color = palette::kTextDim,
+                 .bold = true,
+                 .alignment = TextAlignment::MiddleLeft,
+                 .anchor = kTopLeft});
     *barEntries[i].field = Bar(*bars, barEntries[i].caption, {-34, y - 12}, {250, 16}, barEntries[i].color, kTopRight);
   }
 
@@ -183,10 +234,26 @@ void BuildCarCard(GarageUi& ui) {
                                 {"BEST DRIFT", &ui.garage.bestDriftLabel},
                                 {"BEST JUMP", &ui.garage.bestJumpLabel}};
   for (int i = 0; i < 3; ++i) {
-    Image* tile = Panel(*stats, statEntries[i].caption, {34 + static_cast<float>(i) * 154, -6}, {142, 112},
-                        palette::kPanelLight, 14, kTopLeft);
-    Text(tile->gameObject(), "Caption", statEntries[i].caption, {0, 28}, {136, 30}, 18, palette::kTextDim, true);
-    Label* value = Text(tile->gameObject(), "Value", "0", {0, -14}, {136, 44}, 28, palette::kText, true);
+    Image* tile = Panel(*stats, {.name = statEntries[i].caption,
+                                 .position = {34 + static_cast<float>(i) * 154, -6},
+                                 .size = {142, 112},
+                                 .color = palette::kPanelLight,
+                                 .radius = 14,
+                                 .anchor = kTopLeft});
+    Text(tile->gameObject(), {.name = "Caption",
+                              .text = statEntries[i].caption,
+                              .position = {0, 28},
+                              .size = {136, 30},
+                              .fontSize = 18,
+                              .color = palette::kTextDim,
+                              .bold = true});
+    Label* value = Text(tile->gameObject(), {.name = "Value",
+                                             .text = "0",
+                                             .position = {0, -14},
+                                             .size = {136, 44},
+                                             .fontSize = 28,
+                                             .color = palette::kText,
+                                             .bold = true});
     value->wrap = false;
     *statEntries[i].field = value;
   }
@@ -195,20 +262,46 @@ void BuildCarCard(GarageUi& ui) {
   AddFade(*locked, 0, 1, 0.3f);
   locked->SetActive(false);
   ui.garage.carLockedParent = locked;
-  Image* lockTile = Panel(*locked, "LockTile", {34, -6}, {292, 112}, palette::kPanelLight, 14, kTopLeft);
+  Image* lockTile = Panel(*locked, {.name = "LockTile",
+                                    .position = {34, -6},
+                                    .size = {292, 112},
+                                    .color = palette::kPanelLight,
+                                    .radius = 14,
+                                    .anchor = kTopLeft});
   IconImage(lockTile->gameObject(), "Lock", Icon::Lock, {22, 22}, 34, palette::kRed, kLeft);
-  Text(lockTile->gameObject(), "Caption", "LOCKED", {68, 22}, {200, 34}, 22, palette::kTextDim, true,
-       TextAlignment::MiddleLeft, kLeft);
+  Text(lockTile->gameObject(), {.name = "Caption",
+                                .text = "LOCKED",
+                                .position = {68, 22},
+                                .size = {200, 34},
+                                .fontSize = 22,
+                                .color = palette::kTextDim,
+                                .bold = true,
+                                .alignment = TextAlignment::MiddleLeft,
+                                .anchor = kLeft});
   GameObject* cash = Node(lockTile->gameObject(), "CashPrice", {0, 0}, {292, 112});
   ui.garage.cashPriceParent = cash;
   IconImage(*cash, "Coin", Icon::Coin, {20, -20}, 38, Color::White(), kLeft);
-  ui.garage.priceLabel =
-      Text(*cash, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  ui.garage.priceLabel = Text(*cash, {.name = "Price",
+                                      .text = "0",
+                                      .position = {68, -20},
+                                      .size = {210, 44},
+                                      .fontSize = 32,
+                                      .color = palette::kText,
+                                      .bold = true,
+                                      .alignment = TextAlignment::MiddleLeft,
+                                      .anchor = kLeft});
   GameObject* diamonds = Node(lockTile->gameObject(), "DiamondPrice", {0, 0}, {292, 112});
   ui.garage.diamondPriceParent = diamonds;
   IconImage(*diamonds, "Gem", Icon::Gem, {20, -20}, 38, Color::White(), kLeft);
-  ui.garage.diamondPriceLabel =
-      Text(*diamonds, "Price", "0", {68, -20}, {210, 44}, 32, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+  ui.garage.diamondPriceLabel = Text(*diamonds, {.name = "Price",
+                                                 .text = "0",
+                                                 .position = {68, -20},
+                                                 .size = {210, 44},
+                                                 .fontSize = 32,
+                                                 .color = palette::kText,
+                                                 .bold = true,
+                                                 .alignment = TextAlignment::MiddleLeft,
+                                                 .anchor = kLeft});
   diamonds->SetActive(false);
   ActionButton(*locked, {"BuyButton", "BUY", {-34, -6}, {150, 112}, ButtonStyle::Primary, kTopRight, 34}, ui.target,
                "BuyCar");

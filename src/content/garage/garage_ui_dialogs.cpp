@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/garage/garage_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/garage/ask_permission_button.h"
 #include "game/garage/check_permission.h"
 #include "game/garage/disable_object_button.h"
@@ -15,8 +15,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -29,22 +28,37 @@ struct Dialog {
 Dialog MakeDialog(GameObject& canvas, std::string name, Vec2 size) {
   GameObject* root = FullScreen(canvas, name);
   Shade(*root);
-  Image* panel = Panel(*root, name + "Panel", {0, 0}, size, palette::kPanel, 28);
+  Image* panel =
+      Panel(*root, {.name = name + "Panel", .position = {0, 0}, .size = size, .color = palette::kPanel, .radius = 28});
   AddPop(panel->gameObject());
   root->SetActive(false);
   return {root, &panel->gameObject()};
 }
 
 Label* Heading(GameObject& panel, std::string text, float y = -56) {
-  Label* l = Text(panel, "Heading", std::move(text), {0, y}, {760, 64}, 44, palette::kText, true,
-                  TextAlignment::MiddleCenter, kTop);
+  Label* l = Text(panel, {.name = "Heading",
+                          .text = std::move(text),
+                          .position = {0, y},
+                          .size = {760, 64},
+                          .fontSize = 44,
+                          .color = palette::kText,
+                          .bold = true,
+                          .alignment = TextAlignment::MiddleCenter,
+                          .anchor = kTop});
   l->wrap = false;
   return l;
 }
 
 Label* Body(GameObject& panel, std::string text, float y, float height = 110) {
-  return Text(panel, "Body", std::move(text), {0, y}, {700, height}, 26, palette::kTextDim, false,
-              TextAlignment::UpperCenter, kTop);
+  return Text(panel, {.name = "Body",
+                      .text = std::move(text),
+                      .position = {0, y},
+                      .size = {700, height},
+                      .fontSize = 26,
+                      .color = palette::kTextDim,
+                      .bold = false,
+                      .alignment = TextAlignment::UpperCenter,
+                      .anchor = kTop});
 }
 
 // A button that hides `object` (a DisableObjectButton on the button itself).
@@ -62,15 +76,30 @@ void PriceRows(GameObject& parent, Icon currency, const char* bankCaption, Ref<L
   Ref<Label>* fields[] = {&price, &bank};
   for (int i = 0; i < 2; ++i) {
     float y = 20 - static_cast<float>(i) * 64;
-    Text(parent, "Caption", captions[i], {-250, y}, {300, 44}, 26, palette::kTextDim, true, TextAlignment::MiddleLeft);
+    Text(parent, {.name = "Caption",
+                  .text = captions[i],
+                  .position = {-250, y},
+                  .size = {300, 44},
+                  .fontSize = 26,
+                  .color = palette::kTextDim,
+                  .bold = true,
+                  .alignment = TextAlignment::MiddleLeft});
     IconImage(parent, "Currency", currency, {70, y}, 40);
-    *fields[i] = Text(parent, "Amount", "0", {214, y}, {220, 50}, 34, palette::kText, true, TextAlignment::MiddleLeft);
+    *fields[i] = Text(parent, {.name = "Amount",
+                               .text = "0",
+                               .position = {214, y},
+                               .size = {220, 50},
+                               .fontSize = 34,
+                               .color = palette::kText,
+                               .bold = true,
+                               .alignment = TextAlignment::MiddleLeft});
   }
 }
 
 // A prompt step: a panel that fades and slides in.
 GameObject* PromptStep(GameObject& parent, std::string name, std::string heading, std::string body) {
-  Image* panel = Panel(parent, name, {0, 0}, {860, 460}, palette::kPanel, 28);
+  Image* panel =
+      Panel(parent, {.name = name, .position = {0, 0}, .size = {860, 460}, .color = palette::kPanel, .radius = 28});
   GameObject& p = panel->gameObject();
   AddFade(p, 0, 1, 0.3f);
   AddSlide(p, {0, -120, 0}, {0, 0, 0}, 0.4f);
@@ -108,8 +137,15 @@ void BuildDialogs(GarageUi& ui) {
   GameObject* carPart = Node(*buy.panel, "BuyCarPart", {0, 0}, {880, 560});
   g.buyconfirmcaryes = carPart;
   Heading(*carPart, "BUY THIS CAR?");
-  g.buyCarNameLabel = Text(*carPart, "CarName", "", {0, -118}, {760, 50}, 34, palette::kAccent, true,
-                           TextAlignment::MiddleCenter, kTop);
+  g.buyCarNameLabel = Text(*carPart, {.name = "CarName",
+                                      .text = "",
+                                      .position = {0, -118},
+                                      .size = {760, 50},
+                                      .fontSize = 34,
+                                      .color = palette::kAccent,
+                                      .bold = true,
+                                      .alignment = TextAlignment::MiddleCenter,
+                                      .anchor = kTop});
   GameObject* cashRows = Node(*buy.panel, "CashPriceConfirmation", {0, 0}, {880, 200});
   g.cashPriceConfirmationParent = cashRows;
   PriceRows(*cashRows, Icon::Coin, "YOUR CASH", g.buyPriceLabel, g.buyBankLabel);
@@ -130,17 +166,35 @@ void BuildDialogs(GarageUi& ui) {
   message.panel->GetComponent<ScaleTween>()->from = {0.01f, 0.01f, 0.01f};
   AddFade(*message.root, 1, 0, 0.25f)->onFinished.AddAction(ui.target, "DisableMessage");
   IconImage(*message.panel, "Icon", Icon::Wrench, {0, -70}, 64, palette::kAccent, kTop);
-  g.messageLabel =
-      Text(*message.panel, "Text", "", {0, 10}, {780, 190}, 30, palette::kText, false, TextAlignment::MiddleCenter);
+  g.messageLabel = Text(*message.panel, {.name = "Text",
+                                         .text = "",
+                                         .position = {0, 10},
+                                         .size = {780, 190},
+                                         .fontSize = 30,
+                                         .color = palette::kText,
+                                         .bold = false,
+                                         .alignment = TextAlignment::MiddleCenter});
   ActionButton(*message.panel, {"MessageOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
                ui.target, "CloseMessage");
 
   // Warnings sit at the top and do not block the garage.
-  Image* warning = Panel(canvas, "MainWarning", {0, -150}, {1040, 190}, {0.32f, 0.08f, 0.06f, 0.95f}, 24, kTop);
+  Image* warning = Panel(canvas, {.name = "MainWarning",
+                                  .position = {0, -150},
+                                  .size = {1040, 190},
+                                  .color = {0.32f, 0.08f, 0.06f, 0.95f},
+                                  .radius = 24,
+                                  .anchor = kTop});
   GameObject& w = warning->gameObject();
   AddPop(w);
   IconImage(w, "Icon", Icon::Warning, {30, 0}, 64, {1, 0.8f, 0.3f, 1}, kLeft);
-  g.mainWarningLabel = Text(w, "Text", "", {-30, 0}, {760, 160}, 26, palette::kText, false, TextAlignment::MiddleLeft);
+  g.mainWarningLabel = Text(w, {.name = "Text",
+                                .text = "",
+                                .position = {-30, 0},
+                                .size = {760, 160},
+                                .fontSize = 26,
+                                .color = palette::kText,
+                                .bold = false,
+                                .alignment = TextAlignment::MiddleLeft});
   CloseButton(w, {"WarningOkButton", "OK", {-30, 0}, {130, 76}, ButtonStyle::Secondary, kRight, 28}, w);
   w.SetActive(false);
   g.mainWarningParent = &w;
@@ -209,7 +263,8 @@ void BuildDialogs(GarageUi& ui) {
   // The storage permission (screenshots).
   GameObject* required = FullScreen(canvas, "PermissionRequired");
   Shade(*required, {0.02f, 0.02f, 0.03f, 0.96f});
-  Image* requiredPanel = Panel(*required, "Panel", {0, 0}, {900, 440}, palette::kPanel, 28);
+  Image* requiredPanel = Panel(
+      *required, {.name = "Panel", .position = {0, 0}, .size = {900, 440}, .color = palette::kPanel, .radius = 28});
   Heading(requiredPanel->gameObject(), "STORAGE ACCESS NEEDED");
   Body(requiredPanel->gameObject(), "The garage needs to read its files. Allow access to go on.", -130, 80);
   Button* allowFirst =
@@ -337,7 +392,13 @@ void BuildFaders(GarageUi& ui) {
 
   g.fadeStart = Fader(canvas, "FadeStart", {0, 0, 0, 1}, 1, 0, 0.9f, 0.1f, true);
   GameObject* loading = Fader(canvas, "FadeLoading", {0.03f, 0.035f, 0.045f, 1}, 1, 0, 0.6f, 0.25f, true);
-  Text(*loading, "Text", "LOADING", {0, 0}, {600, 80}, 40, palette::kTextDim, true);
+  Text(*loading, {.name = "Text",
+                  .text = "LOADING",
+                  .position = {0, 0},
+                  .size = {600, 80},
+                  .fontSize = 40,
+                  .color = palette::kTextDim,
+                  .bold = true});
   g.fadeLoading = loading;
   g.fadeClose = Fader(canvas, "FadeClose", {0, 0, 0, 1}, 0, 1, 0.3f, 0, false);
   g.nextFade = Fader(canvas, "NextFade", {0, 0, 0, 1}, 0, 1, 0.25f, 0, false);

@@ -4,7 +4,7 @@
 
 #include "content/catalogue/car_catalogue.h"
 #include "content/garage/garage_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/garage/car_shop_arrows_button.h"
 #include "game/garage/install_button.h"
 #include "game/garage/level_selection.h"
@@ -17,8 +17,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -63,7 +62,7 @@ void BuildCarList(GarageUi& ui) {
   GameObject* strip = BottomStrip(*list, "SelectCar", 100, 150, 162);
   g.selectCarParent = strip;
   auto* backdrop = FullScreen(*strip, "Backdrop")->AddComponent<Image>();
-  backdrop->sprite = garage_sprites::RoundedRect({1720, 150}, 22);
+  backdrop->sprite = RoundedRect(ResourcesOf(*strip), {1720, 150}, 22);
   backdrop->color = palette::kPanel;
 
   GameObject* viewport = FullScreen(*strip, "Viewport");
@@ -82,18 +81,35 @@ void BuildCarList(GarageUi& ui) {
         *row, {"CarCard" + std::to_string(i), "", {x, 0}, {kCardWidth, 126}, ButtonStyle::Secondary, kLeft}, ui.target,
         "SelectCar", static_cast<int>(i));
     GameObject& c = card->gameObject();
-    Panel(c, "Paint", {0, -6}, {kCardWidth - 24, 10}, car.stockColor, 5, kTop);
+    Panel(c, {.name = "Paint",
+              .position = {0, -6},
+              .size = {kCardWidth - 24, 10},
+              .color = car.stockColor,
+              .radius = 5,
+              .anchor = kTop});
     IconImage(c, "CarIcon", Icon::Car, {0, 18}, 48, {1, 1, 1, 0.85f});
-    Label* name = Text(c, "Name", Upper(car.carType), {0, -22}, {kCardWidth - 10, 30}, 21, palette::kText, true);
+    Label* name = Text(c, {.name = "Name",
+                           .text = Upper(car.carType),
+                           .position = {0, -22},
+                           .size = {kCardWidth - 10, 30},
+                           .fontSize = 21,
+                           .color = palette::kText,
+                           .bold = true});
     name->wrap = false;
     IconImage(c, "Currency", car.diamondPrice ? Icon::Gem : Icon::Coin, {-40, -48}, 22);
-    Text(c, "Price", car.price == 0 ? "FREE" : PriceText(car), {8, -48}, {110, 26}, 20, palette::kTextDim, true);
+    Text(c, {.name = "Price",
+             .text = car.price == 0 ? "FREE" : PriceText(car),
+             .position = {8, -48},
+             .size = {110, 26},
+             .fontSize = 20,
+             .color = palette::kTextDim,
+             .bold = true});
     Image* lock = IconImage(c, "Lock", Icon::Lock, {-10, -10}, 30, palette::kRed, kTopRight);
     g.carsLockImage.push_back(&lock->gameObject());
     GameObject* highlight = c.CreateChild("OnShow");
     highlight->AddComponent<RectTransform>()->StretchToParent();
     auto* frame = highlight->AddComponent<Image>();
-    frame->sprite = garage_sprites::RoundedRect({kCardWidth, 126}, 16, 6);
+    frame->sprite = RoundedRect(ResourcesOf(c), {kCardWidth, 126}, 16, 6);
     frame->color = palette::kAccent;
     frame->raycastTarget = false;
     highlight->SetActive(false);
@@ -134,12 +150,31 @@ void BuildUpgradePanel(GarageUi& ui) {
   GameObject* screen = FullScreen(ui.canvas, "Upgrade");
   screen->SetActive(false);
   g.upgradeParent = screen;
-  Image* panel = Panel(*screen, "Panel", {-40, -40}, {790, 820}, palette::kPanel, 24, kRight);
+  Image* panel = Panel(*screen, {.name = "Panel",
+                                 .position = {-40, -40},
+                                 .size = {790, 820},
+                                 .color = palette::kPanel,
+                                 .radius = 24,
+                                 .anchor = kRight});
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "PERFORMANCE", {36, -30}, {500, 50}, 40, palette::kText, true, TextAlignment::MiddleLeft,
-       kTopLeft);
-  Text(p, "Subheading", "One level at a time. Prices rise with each level and with the car's level.", {36, -78},
-       {720, 34}, 21, palette::kTextDim, false, TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, {.name = "Heading",
+           .text = "PERFORMANCE",
+           .position = {36, -30},
+           .size = {500, 50},
+           .fontSize = 40,
+           .color = palette::kText,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  Text(p, {.name = "Subheading",
+           .text = "One level at a time. Prices rise with each level and with the car's level.",
+           .position = {36, -78},
+           .size = {720, 34},
+           .fontSize = 21,
+           .color = palette::kTextDim,
+           .bold = false,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
 
   struct Row {
     const char* name;
@@ -170,13 +205,17 @@ void BuildUpgradePanel(GarageUi& ui) {
   };
   for (int i = 0; i < 6; ++i) {
     const Row& r = rows[i];
-    Image* rowPanel =
-        Panel(p, r.name, {0, -128 - static_cast<float>(i) * 112}, {740, 100}, palette::kPanelLight, 16, kTop);
+    Image* rowPanel = Panel(p, {.name = r.name,
+                                .position = {0, -128 - static_cast<float>(i) * 112},
+                                .size = {740, 100},
+                                .color = palette::kPanelLight,
+                                .radius = 16,
+                                .anchor = kTop});
     GameObject& row = rowPanel->gameObject();
     Image* track = IconImage(row, "Track", Icon::Play, {14, 0}, 84, palette::kTrack, kLeft);
-    track->sprite = garage_sprites::Ring(0.12f);
+    track->sprite = Ring(ResourcesOf(row), 0.12f);
     Image* fill = IconImage(row, "Fill", Icon::Play, {14, 0}, 84, palette::kAccent, kLeft);
-    fill->sprite = garage_sprites::Ring(0.12f);
+    fill->sprite = Ring(ResourcesOf(row), 0.12f);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Radial360;
     fill->fillOrigin = 2;
@@ -184,20 +223,68 @@ void BuildUpgradePanel(GarageUi& ui) {
     fill->SetFillAmount(0);
     *r.fill = fill;
     IconImage(row, "Icon", r.icon, {36, 0}, 40, palette::kText, kLeft);
-    Text(row, "Name", r.caption, {118, 18}, {260, 40}, 30, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
-    Text(row, "LevelCaption", "LEVEL", {118, -20}, {90, 30}, 20, palette::kTextDim, true, TextAlignment::MiddleLeft,
-         kLeft);
-    *r.level =
-        Text(row, "Level", "0", {196, -20}, {44, 30}, 22, palette::kAccent, true, TextAlignment::MiddleLeft, kLeft);
-    Text(row, "LevelMax", "/ " + std::to_string(*r.maxLevel), {236, -20}, {80, 30}, 20, palette::kTextDim, true,
-         TextAlignment::MiddleLeft, kLeft);
+    Text(row, {.name = "Name",
+               .text = r.caption,
+               .position = {118, 18},
+               .size = {260, 40},
+               .fontSize = 30,
+               .color = palette::kText,
+               .bold = true,
+               .alignment = TextAlignment::MiddleLeft,
+               .anchor = kLeft});
+    Text(row, {.name = "LevelCaption",
+               .text = "LEVEL",
+               .position = {118, -20},
+               .size = {90, 30},
+               .fontSize = 20,
+               .color = palette::kTextDim,
+               .bold = true,
+               .alignment = TextAlignment::MiddleLeft,
+               .anchor = kLeft});
+    *r.level = Text(row, {.name = "Level",
+                          .text = "0",
+                          .position = {196, -20},
+                          .size = {44, 30},
+                          .fontSize = 22,
+                          .color = palette::kAccent,
+                          .bold = true,
+                          .alignment = TextAlignment::MiddleLeft,
+                          .anchor = kLeft});
+    Text(row, {.name = "LevelMax",
+               .text = "/ " + std::to_string(*r.maxLevel),
+               .position = {236, -20},
+               .size = {80, 30},
+               .fontSize = 20,
+               .color = palette::kTextDim,
+               .bold = true,
+               .alignment = TextAlignment::MiddleLeft,
+               .anchor = kLeft});
     IconImage(row, "Coin", Icon::Coin, {356, 0}, 34, Color::White(), kLeft);
-    *r.price = Text(row, "Price", "0", {400, 0}, {160, 40}, 28, palette::kText, true, TextAlignment::MiddleLeft, kLeft);
+    *r.price = Text(row, {.name = "Price",
+                          .text = "0",
+                          .position = {400, 0},
+                          .size = {160, 40},
+                          .fontSize = 28,
+                          .color = palette::kText,
+                          .bold = true,
+                          .alignment = TextAlignment::MiddleLeft,
+                          .anchor = kLeft});
     *r.button = ActionButton(
         row, {std::string(r.name) + "Button", "UPGRADE", {-14, 0}, {176, 72}, ButtonStyle::Primary, kRight, 24},
         ui.target, r.operation);
-    Image* max = Panel(row, "Max", {-14, 0}, {176, 72}, palette::kGreen, 16, kRight);
-    Text(max->gameObject(), "Caption", "MAX", {12, 0}, {120, 60}, 30, {0.02f, 0.1f, 0.04f, 1}, true);
+    Image* max = Panel(row, {.name = "Max",
+                             .position = {-14, 0},
+                             .size = {176, 72},
+                             .color = palette::kGreen,
+                             .radius = 16,
+                             .anchor = kRight});
+    Text(max->gameObject(), {.name = "Caption",
+                             .text = "MAX",
+                             .position = {12, 0},
+                             .size = {120, 60},
+                             .fontSize = 30,
+                             .color = {0.02f, 0.1f, 0.04f, 1},
+                             .bold = true});
     IconImage(max->gameObject(), "Check", Icon::Check, {-48, 0}, 30, {0.02f, 0.1f, 0.04f, 1});
     max->gameObject().SetActive(false);
     *r.max = &max->gameObject();
@@ -207,7 +294,7 @@ void BuildUpgradePanel(GarageUi& ui) {
   GameObject* flash = FullScreen(ui.canvas, "UpgradeEffect");
   auto* glow = flash->AddComponent<Image>();
   glow->color = {1, 0.6f, 0.1f, 1};
-  glow->sprite = garage_sprites::Vignette();
+  glow->sprite = Vignette(ResourcesOf(*flash));
   glow->raycastTarget = false;
   AddFade(*flash, 0.9f, 0, 0.5f)->onFinished.AddAction(ui.target, "DisableUpgradeVisual");
   flash->SetActive(false);
@@ -222,10 +309,22 @@ void BuildDrivePanel(GarageUi& ui) {
   // The pivot rests at the centre; the choice slides in from the right.
   GameObject* pivot = FullScreen(*drive, "DriveModesPivot");
   g.driveModesPivot = pivot;
-  Image* panel = Panel(*pivot, "DriveModes", {-40, -20}, {640, 760}, palette::kPanel, 24, kRight);
+  Image* panel = Panel(*pivot, {.name = "DriveModes",
+                                .position = {-40, -20},
+                                .size = {640, 760},
+                                .color = palette::kPanel,
+                                .radius = 24,
+                                .anchor = kRight});
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "CHOOSE A DRIVE", {36, -34}, {560, 56}, 42, palette::kText, true, TextAlignment::MiddleLeft,
-       kTopLeft);
+  Text(p, {.name = "Heading",
+           .text = "CHOOSE A DRIVE",
+           .position = {36, -34},
+           .size = {560, 56},
+           .fontSize = 42,
+           .color = palette::kText,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
   ActionButton(p,
                {"FreeRoamButton", "FREE ROAM", {0, -150}, {560, 110}, ButtonStyle::Primary, kTop, 34, true, Icon::Flag},
                ui.target, "FreeModeButton");
@@ -235,8 +334,15 @@ void BuildDrivePanel(GarageUi& ui) {
   ActionButton(p,
                {"StuntButton", "STUNT PARK", {0, -402}, {560, 110}, ButtonStyle::Secondary, kTop, 34, true, Icon::Star},
                ui.target, "StuntModeButton");
-  Text(p, "LevelsCaption", "STUNT LEVELS", {36, -500}, {400, 36}, 22, palette::kTextDim, true,
-       TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, {.name = "LevelsCaption",
+           .text = "STUNT LEVELS",
+           .position = {36, -500},
+           .size = {400, 36},
+           .fontSize = 22,
+           .color = palette::kTextDim,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
   for (int i = 0; i < 3; ++i) {
     Button* level = ActionButton(p,
                                  {"StuntLevel" + std::to_string(i + 1),
@@ -267,10 +373,21 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   ActionButton(
       *look, {"LookBackButton", "BACK", {40, -140}, {210, 76}, ButtonStyle::Secondary, kTopLeft, 28, true, Icon::Back},
       ui.target, "CloseLookView");
-  Image* hint = Panel(*look, "Hint", {0, 60}, {620, 72}, palette::kPanel, 36, kBottom);
+  Image* hint = Panel(*look, {.name = "Hint",
+                              .position = {0, 60},
+                              .size = {620, 72},
+                              .color = palette::kPanel,
+                              .radius = 36,
+                              .anchor = kBottom});
   hint->raycastTarget = false;
   IconImage(hint->gameObject(), "Eye", Icon::Eye, {26, 0}, 40, palette::kAccent, kLeft);
-  Text(hint->gameObject(), "Text", "DRAG TO LOOK AROUND YOUR CAR", {30, 0}, {540, 60}, 26, palette::kText, true);
+  Text(hint->gameObject(), {.name = "Text",
+                            .text = "DRAG TO LOOK AROUND YOUR CAR",
+                            .position = {30, 0},
+                            .size = {540, 60},
+                            .fontSize = 26,
+                            .color = palette::kText,
+                            .bold = true});
 
   // The customisation screens' frame; their steps fill it.
   GameObject* visual = FullScreen(ui.canvas, "Visual");
@@ -283,7 +400,9 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   g.normalCustomizationParent = Node(*panel, "NormalCustomization", {0, 0}, {600, 200});
   g.installButton = Node(*panel, "InstallButton", {0, 0}, {240, 80});
   g.installButton->AddComponent<game::InstallButton>();
-  g.installTextLabel = Text(*g.installButton.Get(), "Caption", "PAINT", {0, 0}, {240, 80}, 30);
+  g.installTextLabel =
+      Text(*g.installButton.Get(),
+           {.name = "Caption", .text = "PAINT", .position = {0, 0}, .size = {240, 80}, .fontSize = 30});
   g.customizationCostParent = Node(*panel, "Cost", {0, 100}, {300, 60});
   g.selectorDotsParent = Node(*visual, "SelectorDots", {0, 0}, {60, 400}, kRight);
   g.selectorDotsParent->SetActive(false);
@@ -294,12 +413,31 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   parts->SetActive(false);
   AddFade(*parts, 0, 1, 0.35f);
   g.partsParent = parts;
-  Image* card = Panel(*parts, "Panel", {-40, 0}, {640, 360}, palette::kPanel, 24, kRight);
+  Image* card = Panel(*parts, {.name = "Panel",
+                               .position = {-40, 0},
+                               .size = {640, 360},
+                               .color = palette::kPanel,
+                               .radius = 24,
+                               .anchor = kRight});
   IconImage(card->gameObject(), "Icon", Icon::Gear, {0, -70}, 72, palette::kAccent, kTop);
-  Text(card->gameObject(), "Heading", "BODY PARTS", {0, -150}, {560, 56}, 40, palette::kText, true,
-       TextAlignment::MiddleCenter, kTop);
-  Text(card->gameObject(), "Text", "Spoilers, hoods and roof scoops are on their way to the shop. Check back soon.",
-       {0, -240}, {540, 110}, 24, palette::kTextDim, false, TextAlignment::UpperCenter, kTop);
+  Text(card->gameObject(), {.name = "Heading",
+                            .text = "BODY PARTS",
+                            .position = {0, -150},
+                            .size = {560, 56},
+                            .fontSize = 40,
+                            .color = palette::kText,
+                            .bold = true,
+                            .alignment = TextAlignment::MiddleCenter,
+                            .anchor = kTop});
+  Text(card->gameObject(), {.name = "Text",
+                            .text = "Spoilers, hoods and roof scoops are on their way to the shop. Check back soon.",
+                            .position = {0, -240},
+                            .size = {540, 110},
+                            .fontSize = 24,
+                            .color = palette::kTextDim,
+                            .bold = false,
+                            .alignment = TextAlignment::UpperCenter,
+                            .anchor = kTop});
 
   g.mapsMenuParent = Node(ui.canvas, "Maps", {0, 0}, {10, 10});
   g.mapsMenuParent->SetActive(false);

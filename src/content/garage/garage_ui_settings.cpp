@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/garage/garage_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/garage/disable_object_button.h"
 #include "game/garage/main_garage_manager.h"
 #include "game/garage/question_mark_button.h"
@@ -14,8 +14,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -23,8 +22,15 @@ constexpr Vec2 kChoice{172, 72};
 constexpr Vec2 kWideChoice{264, 72};
 
 Label* Caption(GameObject& panel, std::string text, Vec2 at) {
-  return Text(panel, "Caption", std::move(text), at, {420, 36}, 24, palette::kTextDim, true, TextAlignment::MiddleLeft,
-              kTopLeft);
+  return Text(panel, {.name = "Caption",
+                      .text = std::move(text),
+                      .position = at,
+                      .size = {420, 36},
+                      .fontSize = 24,
+                      .color = palette::kTextDim,
+                      .bold = true,
+                      .alignment = TextAlignment::MiddleLeft,
+                      .anchor = kTopLeft});
 }
 
 // A choice button with an amber frame that marks it chosen.
@@ -35,7 +41,7 @@ GameObject* Choice(GarageUi& ui, GameObject& panel, std::string name, std::strin
   GameObject* marker = b->gameObject().CreateChild("Chosen");
   marker->AddComponent<RectTransform>()->StretchToParent();
   auto* frame = marker->AddComponent<Image>();
-  frame->sprite = garage_sprites::RoundedRect(size, 16, 6);
+  frame->sprite = RoundedRect(ResourcesOf(*marker), size, 16, 6);
   frame->color = palette::kAccent;
   frame->raycastTarget = false;
   marker->SetActive(false);
@@ -59,12 +65,21 @@ void UnitToggle(GarageUi& ui, GameObject& panel, std::string name, std::string c
                            ui.target, std::move(operation));
   b->gameObject().GetComponent<Image>()->color = Color::Clear();
   for (int i = 0; i < 2; ++i) {
-    Image* look = Panel(b->gameObject(), i == 0 ? "Chosen" : "NotChosen", {0, 0}, kWideChoice,
-                        i == 0 ? palette::kAccent : palette::kPanelLight, 16);
+    Image* look = Panel(b->gameObject(), {.name = i == 0 ? "Chosen" : "NotChosen",
+                                          .position = {0, 0},
+                                          .size = kWideChoice,
+                                          .color = i == 0 ? palette::kAccent : palette::kPanelLight,
+                                          .radius = 16});
     look->raycastTarget = false;
     looks[static_cast<size_t>(i)] = &look->gameObject();
   }
-  Text(b->gameObject(), "Caption", std::move(caption), {0, 0}, kWideChoice, 24, palette::kText, true);
+  Text(b->gameObject(), {.name = "Caption",
+                         .text = std::move(caption),
+                         .position = {0, 0},
+                         .size = kWideChoice,
+                         .fontSize = 24,
+                         .color = palette::kText,
+                         .bold = true});
   button = b;
 }
 
@@ -76,16 +91,28 @@ void BuildSettingsPanel(GarageUi& ui) {
   overlay->SetActive(false);
   g.settingsParent = overlay;
   Shade(*overlay);
-  Image* panel = Panel(*overlay, "Panel", {0, -20}, {1240, 860}, palette::kPanel, 28);
+  Image* panel = Panel(
+      *overlay, {.name = "Panel", .position = {0, -20}, .size = {1240, 860}, .color = palette::kPanel, .radius = 28});
   AddPop(panel->gameObject());
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "SETTINGS", {44, -40}, {500, 60}, 48, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, {.name = "Heading",
+           .text = "SETTINGS",
+           .position = {44, -40},
+           .size = {500, 60},
+           .fontSize = 48,
+           .color = palette::kText,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
   IconButton(p, "CloseSettingsButton", Icon::Back, {-44, -44}, 76, ui.target, "BackButton", {}, kTopRight);
 
   // The explanation pop-up the "?" buttons open.
   GameObject* question = Node(*overlay, "Question", {0, 0}, {760, 300});
-  Image* questionPanel = Panel(*question, "Panel", {0, 0}, {760, 300}, palette::kPanelLight, 24);
-  Label* questionText = Text(questionPanel->gameObject(), "Text", "", {0, 30}, {680, 180}, 26);
+  Image* questionPanel =
+      Panel(*question,
+            {.name = "Panel", .position = {0, 0}, .size = {760, 300}, .color = palette::kPanelLight, .radius = 24});
+  Label* questionText = Text(questionPanel->gameObject(),
+                             {.name = "Text", .text = "", .position = {0, 30}, .size = {680, 180}, .fontSize = 26});
   Button* ok = ActionButton(questionPanel->gameObject(),
                             {"QuestionOkButton", "GOT IT", {0, 30}, {220, 70}, ButtonStyle::Primary, kBottom, 26},
                             questionPanel->gameObject(), "OnClick");
@@ -99,7 +126,13 @@ void BuildSettingsPanel(GarageUi& ui) {
     b->onClick.actions.clear();
     b->onClick.AddAction(b->gameObject(), "OnClick");
     if (Transform* icon = b->gameObject().transform().Find("Icon")) icon->gameObject().SetActive(false);
-    Text(b->gameObject(), "Mark", "?", {0, 0}, {44, 44}, 28, palette::kText, true);
+    Text(b->gameObject(), {.name = "Mark",
+                           .text = "?",
+                           .position = {0, 0},
+                           .size = {44, 44},
+                           .fontSize = 28,
+                           .color = palette::kText,
+                           .bold = true});
     auto* q = b->gameObject().AddComponent<game::QuestionMarkButton>();
     q->explanation = std::move(explanation);
     q->questionParent = question;
@@ -115,14 +148,42 @@ void BuildSettingsPanel(GarageUi& ui) {
   Caption(p, "DISTANCES", {44, -276});
   UnitToggle(ui, p, "KmButton", "KILOMETRES", {44, -316}, "UseKM", g.km, g.kmButton);
   UnitToggle(ui, p, "MileButton", "MILES", {324, -316}, "UseMile", g.mile, g.mileButton);
-  Text(p, "DistanceCaption", "Distances in", {44, -398}, {140, 30}, 20, palette::kTextDim, false,
-       TextAlignment::MiddleLeft, kTopLeft);
-  Label* distanceUnit = Text(p, "DistanceUnit", "KM", {166, -398}, {70, 30}, 20, palette::kAccent, true,
-                             TextAlignment::MiddleLeft, kTopLeft);
-  Text(p, "SpeedCaption", "speeds in", {236, -398}, {110, 30}, 20, palette::kTextDim, false, TextAlignment::MiddleLeft,
-       kTopLeft);
-  Label* speedUnit = Text(p, "SpeedUnit", "KMH", {334, -398}, {80, 30}, 20, palette::kAccent, true,
-                          TextAlignment::MiddleLeft, kTopLeft);
+  Text(p, {.name = "DistanceCaption",
+           .text = "Distances in",
+           .position = {44, -398},
+           .size = {140, 30},
+           .fontSize = 20,
+           .color = palette::kTextDim,
+           .bold = false,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  Label* distanceUnit = Text(p, {.name = "DistanceUnit",
+                                 .text = "KM",
+                                 .position = {166, -398},
+                                 .size = {70, 30},
+                                 .fontSize = 20,
+                                 .color = palette::kAccent,
+                                 .bold = true,
+                                 .alignment = TextAlignment::MiddleLeft,
+                                 .anchor = kTopLeft});
+  Text(p, {.name = "SpeedCaption",
+           .text = "speeds in",
+           .position = {236, -398},
+           .size = {110, 30},
+           .fontSize = 20,
+           .color = palette::kTextDim,
+           .bold = false,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  Label* speedUnit = Text(p, {.name = "SpeedUnit",
+                              .text = "KMH",
+                              .position = {334, -398},
+                              .size = {80, 30},
+                              .fontSize = 20,
+                              .color = palette::kAccent,
+                              .bold = true,
+                              .alignment = TextAlignment::MiddleLeft,
+                              .anchor = kTopLeft});
   g.KMLabels.push_back(distanceUnit);
   g.KMHLabels.push_back(speedUnit);
 
@@ -133,8 +194,15 @@ void BuildSettingsPanel(GarageUi& ui) {
   g.enablearrowcontrol = Choice(ui, p, "ArrowsButton", "ARROWS", {44, -492}, kChoice, "ActivateArrowsController");
   g.enablesteeringcontrol = Choice(ui, p, "WheelButton", "WHEEL", {230, -492}, kChoice, "ActivateSteeringController");
   g.enabletiltcontrol = Choice(ui, p, "TiltButton", "TILT", {416, -492}, kChoice, "ActivateTiltController");
-  g.Topbar = &Text(p, "SteeringHint", "On-screen controls at the bottom of the screen.", {44, -578}, {560, 30}, 20,
-                   palette::kTextDim, false, TextAlignment::MiddleLeft, kTopLeft)
+  g.Topbar = &Text(p, {.name = "SteeringHint",
+                       .text = "On-screen controls at the bottom of the screen.",
+                       .position = {44, -578},
+                       .size = {560, 30},
+                       .fontSize = 20,
+                       .color = palette::kTextDim,
+                       .bold = false,
+                       .alignment = TextAlignment::MiddleLeft,
+                       .anchor = kTopLeft})
                   ->gameObject();
 
   Caption(p, "GEARS", {44, -634});
@@ -158,10 +226,24 @@ void BuildSettingsPanel(GarageUi& ui) {
   g.tiltSensitivitySlider = SliderControl(*sliders, "TiltSlider", {0, 0}, {500, 16}, ui.target, "SetTiltSensitivity");
   g.cameraViewDistanceSlider->gameObject().SetActive(false);
   g.tiltSensitivitySlider->gameObject().SetActive(false);
-  Text(p, "SliderLow", "LESS", {660, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleLeft,
-       kTopLeft);
-  Text(p, "SliderHigh", "MORE", {-60, -340}, {120, 30}, 18, palette::kTextDim, true, TextAlignment::MiddleRight,
-       kTopRight);
+  Text(p, {.name = "SliderLow",
+           .text = "LESS",
+           .position = {660, -340},
+           .size = {120, 30},
+           .fontSize = 18,
+           .color = palette::kTextDim,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  Text(p, {.name = "SliderHigh",
+           .text = "MORE",
+           .position = {-60, -340},
+           .size = {120, 30},
+           .fontSize = 18,
+           .color = palette::kTextDim,
+           .bold = true,
+           .alignment = TextAlignment::MiddleRight,
+           .anchor = kTopRight});
 
   Caption(p, "MORE", {660, -452});
   ActionButton(p,

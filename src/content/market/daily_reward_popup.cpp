@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/catalogue/car_catalogue.h"
-#include "content/market/market_widgets.h"
+#include "content/ui/ui_kit.h"
 #include "game/meta/daily_reward.h"
 #include "game/meta/daily_reward_table.h"
 #include "platform/core/engine.h"
@@ -20,7 +20,8 @@ namespace cw::content {
 
 namespace {
 
-namespace style = market_style;
+using namespace ui;
+namespace style = ui::palette::market;
 
 constexpr int kColumns = 6;
 constexpr Vec2 kTile{180, 128};
@@ -42,24 +43,40 @@ std::string CarDayCaption(int carIndex) {
   return Upper(cars[static_cast<size_t>(carIndex)].carType);
 }
 
-GameObject* AddTile(Resources& r, GameObject& grid, int day, Vec2 at) {
+GameObject* AddTile(GameObject& grid, int day, Vec2 at) {
   const game::DailyRewardDay reward = *game::DailyRewardFor(day);
-  Image* face = AddPanel(r, grid, "Day" + std::to_string(day), at, kTile, reward.isCarDay() ? kCarTile : style::kCard,
-                         kTileRadius);
+  Image* face = Panel(grid, {.name = "Day" + std::to_string(day),
+                             .position = at,
+                             .size = kTile,
+                             .color = reward.isCarDay() ? kCarTile : style::kCard,
+                             .radius = kTileRadius,
+                             .edge = PanelEdge::Solid});
   GameObject& tile = face->gameObject();
   if (reward.isCarDay()) {
-    AddIcon(r, tile, "RewardIcon", MarketIcon::Car, {0, 2}, {96, 96}, style::kGold);
-    AddText(tile, "Reward", CarDayCaption(reward.carIndex), {0, -44}, {170, 30}, 20, true, style::kGold);
+    IconImage(tile, "RewardIcon", Icon::CarSide, {0, 2}, 96, style::kGold);
+    Text(tile, {.name = "Reward",
+                .text = CarDayCaption(reward.carIndex),
+                .position = {0, -44},
+                .size = {170, 30},
+                .fontSize = 20,
+                .color = style::kGold,
+                .bold = true});
   } else {
-    AddIcon(r, tile, "RewardIcon", MarketIcon::Cash, {-56, -12}, {58, 58});
-    AddText(tile, "Reward", FormatNumber(reward.cash, "n0"), {32, -12}, {104, 44}, 32, true)->alignment =
-        TextAlignment::MiddleLeft;
+    IconImage(tile, "RewardIcon", Icon::Cash, {-56, -12}, 58);
+    Text(tile, {.name = "Reward",
+                .text = FormatNumber(reward.cash, "n0"),
+                .position = {32, -12},
+                .size = {104, 44},
+                .fontSize = 32,
+                .color = style::kText,
+                .bold = true})
+        ->alignment = TextAlignment::MiddleLeft;
   }
 
   // The tick sweeps round as it fills in.
-  GameObject* yes = AddRect(tile, "yes", {0, 0}, kTile);
+  GameObject* yes = Node(tile, "yes", {0, 0}, kTile);
   auto* tick = yes->AddComponent<Image>();
-  tick->sprite = TickTileSprite(r, kTile, kTileRadius);
+  tick->sprite = TickTile(ResourcesOf(tile), kTile, kTileRadius);
   tick->type = Image::Type::Filled;
   tick->fillMethod = Image::FillMethod::Radial360;
   tick->fillOrigin = 2;  // top
@@ -67,41 +84,80 @@ GameObject* AddTile(Resources& r, GameObject& grid, int day, Vec2 at) {
   yes->SetActive(false);
 
   // Dims the day and marks it locked, leaving what it will pay readable.
-  Image* lock = AddPanel(r, tile, "Lock", {0, 0}, kTile, {0.03f, 0.04f, 0.06f, 0.55f}, kTileRadius);
+  Image* lock = Panel(tile, {.name = "Lock",
+                             .position = {0, 0},
+                             .size = kTile,
+                             .color = {0.03f, 0.04f, 0.06f, 0.55f},
+                             .radius = kTileRadius,
+                             .edge = PanelEdge::Solid});
   lock->raycastTarget = false;
-  AddIcon(r, lock->gameObject(), "Icon", MarketIcon::Lock, {kTile.x / 2 - 24, kTile.y / 2 - 24}, {32, 32});
+  IconImage(lock->gameObject(), "Icon", Icon::Padlock, {kTile.x / 2 - 24, kTile.y / 2 - 24}, 32);
   lock->gameObject().SetActive(false);
 
-  AddText(tile, "DayLabel", "DAY " + std::to_string(day), {0, 42}, {170, 30}, 22, true, style::kSoftText);
+  Text(tile, {.name = "DayLabel",
+              .text = "DAY " + std::to_string(day),
+              .position = {0, 42},
+              .size = {170, 30},
+              .fontSize = 22,
+              .color = style::kSoftText,
+              .bold = true});
   return &tile;
 }
 
 }  // namespace
 
-std::unique_ptr<GameObject> BuildDailyRewardTemplate(Resources& r) {
+std::unique_ptr<GameObject> BuildDailyRewardTemplate(Resources& resources) {
+  TemplateResources art(resources);
   auto root = std::make_unique<GameObject>("DailyReward");
   root->AddComponent<RectTransform>()->StretchToParent();
   auto* reward = root->AddComponent<game::DailyReward>();
 
-  GameObject* popup = AddStretched(*root, "DailyLoginRewardPopup");
+  GameObject* popup = FullScreen(*root, "DailyLoginRewardPopup");
   reward->dailyLoginRewardPopup = popup;
-  AddStretched(*popup, "Dim")->AddComponent<Image>()->color = style::kDim;
-  GameObject& window = AddPanel(r, *popup, "Window", {0, 0}, {1240, 1010}, style::kWindow, 32)->gameObject();
-  AddText(window, "Title", "DAILY REWARDS", {0, 450}, {1100, 70}, 56, true);
-  AddText(window, "Subtitle",
-          "Open the garage every day for bigger rewards. Miss a day and the calendar starts again at day 1.", {0, 392},
-          {1150, 40}, 25, false, style::kSoftText);
+  FullScreen(*popup, "Dim")->AddComponent<Image>()->color = style::kDim;
+  GameObject& window = Panel(*popup, {.name = "Window",
+                                      .position = {0, 0},
+                                      .size = {1240, 1010},
+                                      .color = style::kWindow,
+                                      .radius = 32,
+                                      .edge = PanelEdge::Solid})
+                           ->gameObject();
+  Text(window, {.name = "Title",
+                .text = "DAILY REWARDS",
+                .position = {0, 450},
+                .size = {1100, 70},
+                .fontSize = 56,
+                .color = style::kText,
+                .bold = true});
+  Text(window,
+       {.name = "Subtitle",
+        .text = "Open the garage every day for bigger rewards. Miss a day and the calendar starts again at day 1.",
+        .position = {0, 392},
+        .size = {1150, 40},
+        .fontSize = 25,
+        .color = style::kSoftText,
+        .bold = false});
 
-  GameObject* grid = AddRect(window, "Days", {0, 16}, {kColumns * kTile.x + (kColumns - 1) * kGap, 0});
+  GameObject* grid = Node(window, "Days", {0, 16}, {kColumns * kTile.x + (kColumns - 1) * kGap, 0});
   const int rows = (game::kDailyRewardDays + kColumns - 1) / kColumns;
   for (int day = 1; day <= game::kDailyRewardDays; ++day) {
     const int col = (day - 1) % kColumns, row = (day - 1) / kColumns;
     const Vec2 at{(static_cast<float>(col) - (kColumns - 1) / 2.0f) * (kTile.x + kGap),
                   ((rows - 1) / 2.0f - static_cast<float>(row)) * (kTile.y + kGap)};
-    reward->days.push_back(AddTile(r, *grid, day, at));
+    reward->days.push_back(AddTile(*grid, day, at));
   }
 
-  AddButton(r, window, "OkayButton", "OKAY", {0, -428}, {360, 96}, style::kGreen, *root, "DailyLoginRewardOkayClicked");
+  ActionButton(window,
+               {.name = "OkayButton",
+                .caption = "OKAY",
+                .position = {0, -428},
+                .size = {360, 96},
+                .fontSize = 40.32f,
+                .face = style::kGreen,
+                .captionColor = style::kText,
+                .radius = 48,
+                .edge = PanelEdge::Solid},
+               *root, "DailyLoginRewardOkayClicked");
   popup->SetActive(false);
   return root;
 }

@@ -2,7 +2,7 @@
 
 #include "content/market/daily_reward_popup.h"
 #include "content/market/market_preview_garage.h"
-#include "content/market/market_widgets.h"
+#include "content/ui/ui_kit.h"
 #include "game/meta/daily_reward.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -13,37 +13,95 @@
 
 namespace cw::content {
 
-namespace style = market_style;
+using namespace ui;
+namespace style = ui::palette::market;
 
 void BuildMarketPreviewScene(Scene& scene) {
-  Resources& r = scene.engine().resources();
   GameObject* canvas = scene.CreateObject("PreviewCanvas");
   canvas->AddComponent<Canvas>();
-  AddStretched(*canvas, "Backdrop")->AddComponent<Image>()->color = {0.22f, 0.24f, 0.28f, 1};
-  AddPanel(r, *canvas, "Floor", {0, -330}, {4000, 420}, {0.15f, 0.16f, 0.19f, 1});
-  AddPanel(r, *canvas, "Platform", {0, -240}, {900, 60}, {0.30f, 0.32f, 0.37f, 1}, 30);
+  FullScreen(*canvas, "Backdrop")->AddComponent<Image>()->color = {0.22f, 0.24f, 0.28f, 1};
+  Panel(*canvas, {.name = "Floor",
+                  .position = {0, -330},
+                  .size = {4000, 420},
+                  .color = {0.15f, 0.16f, 0.19f, 1},
+                  .radius = 0,
+                  .edge = PanelEdge::Solid});
+  Panel(*canvas, {.name = "Platform",
+                  .position = {0, -240},
+                  .size = {900, 60},
+                  .color = {0.30f, 0.32f, 0.37f, 1},
+                  .radius = 30,
+                  .edge = PanelEdge::Solid});
 
-  GameObject* menu = AddStretched(*canvas, "MainMenu");
+  GameObject* menu = FullScreen(*canvas, "MainMenu");
   auto* garage = canvas->AddComponent<MarketPreviewGarage>();
   garage->mainMenu = menu;
-  GameObject* topBar = AddRect(*menu, "TopBar", {0, 0}, {0, 0});
+  GameObject* topBar = Node(*menu, "TopBar", {0, 0}, {0, 0});
   topBar->GetComponent<RectTransform>()->anchorMin = {0.5f, 1};
   topBar->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
   topBar->transform().SetLocalPosition({0, -60, 0});
-  AddText(*topBar, "Title", "GARAGE", {-560, 0}, {500, 80}, 56, true)->alignment = TextAlignment::MiddleLeft;
-  Image* cash = AddPanel(r, *topBar, "Cash", {180, 0}, {300, 72}, {0.06f, 0.07f, 0.10f, 0.9f}, 36);
-  AddIcon(r, cash->gameObject(), "Icon", MarketIcon::Cash, {-106, 0}, {60, 60});
-  garage->cashLabel = AddText(cash->gameObject(), "Value", "0", {22, 0}, {190, 60}, 36, true);
+  Text(*topBar, {.name = "Title",
+                 .text = "GARAGE",
+                 .position = {-560, 0},
+                 .size = {500, 80},
+                 .fontSize = 56,
+                 .color = style::kText,
+                 .bold = true})
+      ->alignment = TextAlignment::MiddleLeft;
+  Image* cash = Panel(*topBar, {.name = "Cash",
+                                .position = {180, 0},
+                                .size = {300, 72},
+                                .color = {0.06f, 0.07f, 0.10f, 0.9f},
+                                .radius = 36,
+                                .edge = PanelEdge::Solid});
+  IconImage(cash->gameObject(), "Icon", Icon::Cash, {-106, 0}, 60);
+  garage->cashLabel = Text(cash->gameObject(), {.name = "Value",
+                                                .text = "0",
+                                                .position = {22, 0},
+                                                .size = {190, 60},
+                                                .fontSize = 36,
+                                                .color = style::kText,
+                                                .bold = true});
   garage->cashLabel->alignment = TextAlignment::MiddleRight;
-  Image* diamonds = AddPanel(r, *topBar, "Diamonds", {450, 0}, {210, 72}, {0.06f, 0.07f, 0.10f, 0.9f}, 36);
-  AddIcon(r, diamonds->gameObject(), "Icon", MarketIcon::Diamond, {-61, 0}, {60, 60});
-  garage->diamondLabel = AddText(diamonds->gameObject(), "Value", "0", {22, 0}, {100, 60}, 36, true);
+  Image* diamonds = Panel(*topBar, {.name = "Diamonds",
+                                    .position = {450, 0},
+                                    .size = {210, 72},
+                                    .color = {0.06f, 0.07f, 0.10f, 0.9f},
+                                    .radius = 36,
+                                    .edge = PanelEdge::Solid});
+  IconImage(diamonds->gameObject(), "Icon", Icon::Diamond, {-61, 0}, 60);
+  garage->diamondLabel = Text(diamonds->gameObject(), {.name = "Value",
+                                                       .text = "0",
+                                                       .position = {22, 0},
+                                                       .size = {100, 60},
+                                                       .fontSize = 36,
+                                                       .color = style::kText,
+                                                       .bold = true});
   garage->diamondLabel->alignment = TextAlignment::MiddleRight;
-  AddButton(r, *topBar, "MarketButton", "+", {600, 0}, {72, 72}, style::kGreen, *canvas, "OpenMarket");
+  ActionButton(*topBar,
+               {.name = "MarketButton",
+                .caption = "+",
+                .position = {600, 0},
+                .size = {72, 72},
+                .fontSize = 30.24f,
+                .face = style::kGreen,
+                .captionColor = style::kText,
+                .radius = 36,
+                .edge = PanelEdge::Solid},
+               *canvas, "OpenMarket");
 
   game::DailyReward* reward = AddDailyReward(scene, *canvas, {menu, nullptr});
-  AddButton(r, *topBar, "CalendarButton", "DAILY", {-220, 0}, {180, 72}, style::kGold, reward->gameObject(),
-            "ShowRewardUI1");
+  ActionButton(*topBar,
+               {.name = "CalendarButton",
+                .caption = "DAILY",
+                .position = {-220, 0},
+                .size = {180, 72},
+                .fontSize = 30.24f,
+                .face = style::kGold,
+                .captionColor = style::kText,
+                .radius = 36,
+                .edge = PanelEdge::Solid},
+               reward->gameObject(), "ShowRewardUI1");
 }
 
 void RegisterMarketPreviewScene(Engine& engine) { engine.scenes().Register("MarketPreview", BuildMarketPreviewScene); }

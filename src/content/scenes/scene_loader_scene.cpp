@@ -1,6 +1,6 @@
 #include "content/scenes/scene_loader_scene.h"
 
-#include "content/scenes/screen_ui.h"
+#include "content/ui/ui_kit.h"
 #include "game/core/scene_loader_manager.h"
 #include "platform/core/scene.h"
 #include "platform/ui/image.h"
@@ -9,9 +9,14 @@
 namespace cw::content {
 
 void BuildSceneLoaderScene(Scene& scene) {
-  GameObject* canvas = CreateCanvas(scene, "LoaderCanvas");
-  AddBackdrop(*canvas, {0.05f, 0.05f, 0.06f, 1});
-  AddLabel(*canvas, "LoadingLabel", "LOADING", {0, 60}, {800, 80}, 48);
+  GameObject* canvas = ui::CanvasRoot(scene, "LoaderCanvas");
+  ui::Shade(*canvas, {0.05f, 0.05f, 0.06f, 1}, "Backdrop");
+  ui::Text(*canvas, {.name = "LoadingLabel",
+                     .text = "LOADING",
+                     .position = {0, 60},
+                     .size = {800, 80},
+                     .fontSize = 48,
+                     .color = Color::White()});
 
   GameObject* track = canvas->CreateChild("LoadingBar");
   track->AddComponent<RectTransform>()->sizeDelta = {900, 24};

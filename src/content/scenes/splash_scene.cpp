@@ -1,6 +1,6 @@
 #include "content/scenes/splash_scene.h"
 
-#include "content/scenes/screen_ui.h"
+#include "content/ui/ui_kit.h"
 #include "game/core/splash.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
@@ -10,11 +10,20 @@ namespace cw::content {
 void BuildSplashScene(Scene& scene) {
   scene.CreateObject("Splash")->AddComponent<game::Splash>();
 
-  GameObject* canvas = CreateCanvas(scene, "SplashCanvas");
-  AddBackdrop(*canvas, {0.06f, 0.06f, 0.08f, 1});
-  AddLabel(*canvas, "Title", "CARWRIGHT", {0, 40}, {1200, 160}, 120);
-  Label* subtitle = AddLabel(*canvas, "Subtitle", "BUILD IT. TUNE IT. DRIVE IT.", {0, -80}, {1200, 60}, 36);
-  subtitle->color = {0.8f, 0.8f, 0.85f, 1};
+  GameObject* canvas = ui::CanvasRoot(scene, "SplashCanvas");
+  ui::Shade(*canvas, {0.06f, 0.06f, 0.08f, 1}, "Backdrop");
+  ui::Text(*canvas, {.name = "Title",
+                     .text = "CARWRIGHT",
+                     .position = {0, 40},
+                     .size = {1200, 160},
+                     .fontSize = 120,
+                     .color = Color::White()});
+  ui::Text(*canvas, {.name = "Subtitle",
+                     .text = "BUILD IT. TUNE IT. DRIVE IT.",
+                     .position = {0, -80},
+                     .size = {1200, 60},
+                     .fontSize = 36,
+                     .color = {0.8f, 0.8f, 0.85f, 1}});
 }
 
 }  // namespace cw::content

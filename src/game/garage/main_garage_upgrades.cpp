@@ -1,14 +1,13 @@
 // The upgrade screen: six performance upgrades, one level at a time, for cash.
-#include <random>
-
 #include "game/cameras/camera_rotate_around_object.h"
 #include "game/core/profile_store.h"
 #include "game/core/the_manager.h"
+#include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/core/wallet.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -119,10 +118,9 @@ void MainGarageManager::UpgradeNitro() { BuyUpgradeLevel(UpgradeSlots()[4]); }
 void MainGarageManager::UpgradeSuspension() { BuyUpgradeLevel(UpgradeSlots()[5]); }
 
 void MainGarageManager::UpgradePerformanceVisual(GameObject* /*pos*/) {
-  static std::minstd_rand pick(12);
   if (AudioSource* effects = effectAudioSource.Get(); effects && !installPartClips.empty()) {
-    std::uniform_int_distribution<size_t> any(0, installPartClips.size() - 1);
-    if (const auto& clip = installPartClips[any(pick)]) effects->PlayOneShot(clip, kInstallClipVolume);
+    const int any = gameObject().scene()->random().Range(0, static_cast<int>(installPartClips.size()));
+    if (const auto& clip = installPartClips[static_cast<size_t>(any)]) effects->PlayOneShot(clip, kInstallClipVolume);
   }
   if (AudioSource* click = clickAudioSource.Get(); click && upgradeClip)
     click->PlayOneShot(upgradeClip, kUpgradeClipVolume);

@@ -1,16 +1,23 @@
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 
+#include <cstdlib>
+
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/ui/alpha_group.h"
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/position_tween.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scale_tween.h"
 #include "platform/ui/slider.h"
 
-namespace cw::content::garage_ui {
+namespace cw::content::ui {
 
 namespace {
 
@@ -38,6 +45,30 @@ Look LookOf(ButtonStyle style) {
 
 }  // namespace
 
+namespace {
+thread_local Resources* templateResources = nullptr;
+}
+
+TemplateResources::TemplateResources(Resources& resources) : previous_(templateResources) {
+  templateResources = &resources;
+}
+TemplateResources::~TemplateResources() { templateResources = previous_; }
+
+Resources& ResourcesOf(const GameObject& object) {
+  if (Scene* scene = object.scene()) return scene->engine().resources();
+  if (!templateResources) {
+    LogError("UI kit: '{}' is built outside a scene and a TemplateResources scope", object.name());
+    std::abort();  // a content bug, found by the first run of that template
+  }
+  return *templateResources;
+}
+
+GameObject* CanvasRoot(Scene& scene, std::string name) {
+  GameObject* canvas = scene.CreateObject(std::move(name));
+  canvas->AddComponent<cw::Canvas>();
+  return canvas;
+}
+
 GameObject* Node(GameObject& parent, std::string name, Vec2 position, Vec2 size, Anchor anchor) {
   GameObject* object = parent.CreateChild(std::move(name));
   auto* rt = object->AddComponent<RectTransform>();
@@ -59,51 +90,61 @@ GameObject* FullScreen(GameObject& parent, std::string name) {
   return object;
 }
 
-Image* Panel(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, float radius, Anchor anchor) {
-  GameObject* object = Node(parent, std::move(name), position, size, anchor);
-  auto* image = object->AddComponent<Image>();
-  image->color = color;
-  if (radius > 0) image->sprite = garage_sprites::RoundedRect(size, radius);
-  return image;
-}
-
-Image* Shade(GameObject& parent, Color color) {
-  GameObject* object = FullScreen(parent, "Shade");
+Image* Shade(GameObject& parent, Color color, std::string name) {
+  GameObject* object = FullScreen(parent, std::move(name));
   auto* image = object->AddComponent<Image>();
   image->color = color;
   return image;
 }
 
-Label* Text(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
-            Color color, bool bold, TextAlignment alignment, Anchor anchor) {
-  GameObject* object = Node(parent, std::move(name), position, size, anchor);
+Image* Panel(GameObject& parent, const PanelLayout& layout) {
+  GameObject* object = Node(parent, layout.name, layout.position, layout.size, layout.anchor);
+  auto* image = object->AddComponent<Image>();
+  image->color = layout.color;
+  if (layout.radius > 0)
+    image->sprite = RoundedRect(ResourcesOf(parent), layout.size, layout.radius, layout.border, layout.edge);
+  return image;
+}
+
+Label* Text(GameObject& parent, const TextLayout& layout) {
+  GameObject* object = Node(parent, layout.name, layout.position, layout.size, layout.anchor);
   auto* label = object->AddComponent<Label>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->color = color;
-  label->alignment = alignment;
-  if (bold) label->font = "bold";
+  label->text = layout.text;
+  label->fontSize = layout.fontSize;
+  label->color = layout.color;
+  label->alignment = layout.alignment;
+  label->wrap = layout.wrap;
+  if (layout.bold) label->font = "bold";
   return label;
 }
 
-Image* IconImage(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
-                 Color color, Anchor anchor) {
+Image* IconImage(GameObject& parent, std::string name, Icon icon, Vec2 position, float size, Color color,
+                 Anchor anchor) {
   GameObject* object = Node(parent, std::move(name), position, {size, size}, anchor);
   auto* image = object->AddComponent<Image>();
-  image->sprite = garage_sprites::IconSprite(icon);
+  image->sprite = IconSprite(ResourcesOf(parent), icon);
   image->color = color;
   image->raycastTarget = false;
   return image;
 }
 
+GameObject* Picture(GameObject& parent, std::string name, std::shared_ptr<Texture> texture, Vec2 position, Vec2 size,
+                    Anchor anchor) {
+  GameObject* object = Node(parent, std::move(name), position, size, anchor);
+  auto* image = object->AddComponent<RawImage>();
+  image->texture = std::move(texture);
+  image->raycastTarget = false;
+  return object;
+}
+
 Button* ActionButton(GameObject& parent, const ButtonLayout& layout, GameObject& target, std::string operation,
                      OpArg argument) {
   const Look look = LookOf(layout.style);
+  const Color textColor = layout.captionColor.value_or(look.text);
   GameObject* object = Node(parent, layout.name, layout.position, layout.size, layout.anchor);
   auto* image = object->AddComponent<Image>();
-  image->color = look.background;
-  image->sprite =
-      look.outline ? garage_sprites::RoundedRect(layout.size, 16, 4) : garage_sprites::RoundedRect(layout.size, 16);
+  image->color = layout.face.value_or(look.background);
+  image->sprite = RoundedRect(ResourcesOf(parent), layout.size, layout.radius, look.outline ? 4.0f : 0.0f, layout.edge);
   auto* button = object->AddComponent<Button>();
   button->targetGraphic = image;
   button->onClick.AddAction(target, std::move(operation), std::move(argument));
@@ -112,26 +153,30 @@ Button* ActionButton(GameObject& parent, const ButtonLayout& layout, GameObject&
   if (layout.hasIcon) {
     const float iconSize = layout.size.y * 0.46f;
     const float gap = 12;
-    // Icon and caption centred together: estimate the caption at 0.55 em per character.
+    // Icon and caption centred together: estimate the caption at 0.56 em per character.
     float captionWidth = static_cast<float>(layout.caption.size()) * layout.fontSize * 0.56f;
     float total = iconSize + (layout.caption.empty() ? 0 : gap + captionWidth);
     float iconX = -total / 2 + iconSize / 2;
-    IconImage(*object, "Icon", layout.icon, {iconX, 0}, iconSize, look.text);
+    IconImage(*object, "Icon", layout.icon, {iconX, 0}, iconSize, textColor);
     textX = iconX + iconSize / 2 + gap + captionWidth / 2;
   }
-  if (!layout.caption.empty()) {
-    Label* caption =
-        Text(*object, "Caption", layout.caption, {textX, 0}, {layout.size.x, layout.size.y}, layout.fontSize, look.text, true);
-    caption->wrap = false;
-  }
+  if (!layout.caption.empty())
+    Text(*object, {.name = "Caption",
+                   .text = layout.caption,
+                   .position = {textX, 0},
+                   .size = layout.size,
+                   .fontSize = layout.fontSize,
+                   .color = textColor,
+                   .bold = true,
+                   .wrap = false});
   return button;
 }
 
-Button* IconButton(GameObject& parent, std::string name, garage_sprites::Icon icon, Vec2 position, float size,
-                   GameObject& target, std::string operation, OpArg argument, Anchor anchor) {
+Button* IconButton(GameObject& parent, std::string name, Icon icon, Vec2 position, float size, GameObject& target,
+                   std::string operation, OpArg argument, Anchor anchor) {
   GameObject* object = Node(parent, std::move(name), position, {size, size}, anchor);
   auto* image = object->AddComponent<Image>();
-  image->sprite = garage_sprites::Disc();
+  image->sprite = Disc(ResourcesOf(parent));
   image->color = palette::kPanelLight;
   auto* button = object->AddComponent<Button>();
   button->targetGraphic = image;
@@ -141,11 +186,16 @@ Button* IconButton(GameObject& parent, std::string name, garage_sprites::Icon ic
 }
 
 Image* Bar(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Anchor anchor) {
-  Image* track = Panel(parent, std::move(name), position, size, palette::kTrack, size.y * 0.5f, anchor);
+  Image* track = Panel(parent, {.name = std::move(name),
+                                .position = position,
+                                .size = size,
+                                .color = palette::kTrack,
+                                .radius = size.y * 0.5f,
+                                .anchor = anchor});
   track->raycastTarget = false;
   GameObject* fillObject = FullScreen(track->gameObject(), "Fill");
   auto* fill = fillObject->AddComponent<Image>();
-  fill->sprite = garage_sprites::RoundedRect(size, size.y * 0.5f);
+  fill->sprite = RoundedRect(ResourcesOf(parent), size, size.y * 0.5f);
   fill->color = color;
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
@@ -165,7 +215,7 @@ Slider* SliderControl(GameObject& parent, std::string name, Vec2 position, Vec2 
   slider->fillImage = fill;
   GameObject* handle = Node(*object, "Handle", {0, 0}, {size.y * 2.2f, size.y * 2.2f});
   auto* knob = handle->AddComponent<Image>();
-  knob->sprite = garage_sprites::Disc();
+  knob->sprite = Disc(ResourcesOf(parent));
   knob->color = palette::kText;
   knob->raycastTarget = false;
   slider->handle = handle;
@@ -207,4 +257,4 @@ PositionTween* AddSlide(GameObject& object, Vec3 from, Vec3 to, float seconds) {
 
 void Show(GameObject& object, bool shown) { object.SetActive(shown); }
 
-}  // namespace cw::content::garage_ui
+}  // namespace cw::content::ui

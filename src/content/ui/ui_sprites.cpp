@@ -1,154 +1,18 @@
-#include "content/garage/garage_sprites.h"
+#include "content/ui/ui_sprites.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-namespace cw::content::garage_sprites {
+#include "content/ui/sdf_painter.h"
+#include "platform/render/texture.h"
+
+namespace cw::content::ui {
 
 namespace {
 
-using Sdf = std::function<float(Vec2)>;  // signed distance, negative inside, in the shape's units
-
 constexpr int kIconPixels = 128;
-constexpr float kPi = 3.14159265f;
-
-// Paints shapes given by signed distances onto a square or rectangle of texels, each edge
-// antialiased over one texel. `scale` is texels per shape unit; the shape space is centred.
-class SdfPainter {
- public:
-  SdfPainter(int width, int height, float scale)
-      : width_(width), height_(height), scale_(scale), pixels_(static_cast<size_t>(width * height), Color::Clear()) {}
-
-  void Fill(const Sdf& sdf, Color color) {
-    ForEach(sdf, [&](Color& px, float coverage) {
-      float a = color.a * coverage;
-      float outA = a + px.a * (1 - a);
-      if (outA <= 0) return;
-      px = {(color.r * a + px.r * px.a * (1 - a)) / outA, (color.g * a + px.g * px.a * (1 - a)) / outA,
-            (color.b * a + px.b * px.a * (1 - a)) / outA, outA};
-    });
-  }
-  void Cut(const Sdf& sdf) {
-    ForEach(sdf, [](Color& px, float coverage) { px.a *= 1 - coverage; });
-  }
-
-  std::shared_ptr<Texture> Finish(std::string name) const {
-    auto texture = std::make_shared<Texture>(std::move(name), width_, height_);
-    std::vector<Color32> out;
-    out.reserve(pixels_.size());
-    for (const Color& c : pixels_) out.push_back(ToColor32(c));
-    texture->SetPixels(std::move(out));
-    texture->wrapMode = TextureWrap::Clamp;
-    texture->Apply();
-    return texture;
-  }
-
- private:
-  template <typename Blend>
-  void ForEach(const Sdf& sdf, Blend blend) {
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) {
-        Vec2 p{(static_cast<float>(x) + 0.5f - width_ * 0.5f) / scale_,
-               (static_cast<float>(y) + 0.5f - height_ * 0.5f) / scale_};
-        float d = sdf(p) * scale_;
-        float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-        if (coverage > 0) blend(pixels_[static_cast<size_t>(y * width_ + x)], coverage);
-      }
-  }
-
-  int width_, height_;
-  float scale_;
-  std::vector<Color> pixels_;
-};
-
-// ---- Distance functions (shape units) -------------------------------------------------------------
-
-float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
-Sdf Circle(Vec2 c, float r) {
-  return [=](Vec2 p) { return Length(p - c) - r; };
-}
-Sdf RingAt(Vec2 c, float r, float halfWidth) {
-  return [=](Vec2 p) { return std::fabs(Length(p - c) - r) - halfWidth; };
-}
-Sdf Box(Vec2 c, Vec2 half, float radius) {
-  return [=](Vec2 p) {
-    Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-  };
-}
-Sdf Segment(Vec2 a, Vec2 b, float r) {
-  return [=](Vec2 p) {
-    Vec2 pa = p - a, ba = b - a;
-    float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
-    return Length(pa - ba * h) - r;
-  };
-}
-// A convex polygon, vertices counter-clockwise; exact near the edges, which is what antialiasing needs.
-Sdf Convex(std::vector<Vec2> v) {
-  return [v = std::move(v)](Vec2 p) {
-    float d = -1e9f;
-    for (size_t i = 0; i < v.size(); ++i) {
-      Vec2 a = v[i], b = v[(i + 1) % v.size()];
-      Vec2 e = b - a;
-      Vec2 n{e.y, -e.x};
-      float len = Length(n);
-      d = std::max(d, Dot(p - a, n) / len);
-    }
-    return d;
-  };
-}
-Sdf Union(std::vector<Sdf> parts) {
-  return [parts = std::move(parts)](Vec2 p) {
-    float d = 1e9f;
-    for (const Sdf& s : parts) d = std::min(d, s(p));
-    return d;
-  };
-}
-Sdf Subtract(Sdf a, Sdf b) {
-  return [=](Vec2 p) { return std::max(a(p), -b(p)); };
-}
-Sdf Intersect(Sdf a, Sdf b) {
-  return [=](Vec2 p) { return std::max(a(p), b(p)); };
-}
-Sdf Rotated(Sdf s, float degrees) {
-  float c = std::cos(-degrees * kPi / 180), si = std::sin(-degrees * kPi / 180);
-  return [=](Vec2 p) { return s({p.x * c - p.y * si, p.x * si + p.y * c}); };
-}
-// Five-pointed star of outer radius r (after Inigo Quilez's sdStar5).
-Sdf Star(float r, float rf) {
-  return [=](Vec2 p) {
-    const Vec2 k1{0.809016994375f, -0.587785252292f};
-    const Vec2 k2{-k1.x, k1.y};
-    p.x = std::fabs(p.x);
-    p = p - k1 * (std::max(Dot(k1, p), 0.0f) * 2);
-    p = p - k2 * (std::max(Dot(k2, p), 0.0f) * 2);
-    p.x = std::fabs(p.x);
-    p.y -= r;
-    Vec2 ba = Vec2{-k1.y, k1.x} * rf - Vec2{0, 1};
-    float h = std::clamp(Dot(p, ba) / Dot(ba, ba), 0.0f, r);
-    Vec2 d = p - ba * h;
-    return Length(d) * (p.y * ba.x - p.x * ba.y > 0 ? 1.0f : -1.0f);
-  };
-}
-
-std::map<std::string, std::shared_ptr<Texture>>& Cache() {
-  static std::map<std::string, std::shared_ptr<Texture>> cache;
-  return cache;
-}
-
-std::shared_ptr<Texture> Cached(const std::string& key, const std::function<std::shared_ptr<Texture>()>& make) {
-  auto& cache = Cache();
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  return cache[key] = make();
-}
 
 constexpr Color kWhite = Color::White();
 constexpr Color kGold{1.0f, 0.77f, 0.18f, 1};
@@ -300,21 +164,82 @@ void PaintIcon(SdfPainter& p, Icon icon) {
       p.Fill(Union(coil), kWhite);
       return;
     }
+    default:  // the market's set, painted in texels below
+      return;
   }
 }
 
+// The market's set, drawn in texels (origin at the corner, 128 across).
+constexpr Vec2 kMid{kIconPixels / 2.0f, kIconPixels / 2.0f};
+
+void PaintMarketIcon(SdfPainter& p, Icon icon) {
+  switch (icon) {
+    case Icon::TickBadge:
+      p.Fill(Circle(kMid, 62), {0.16f, 0.72f, 0.36f, 1});
+      p.Fill(Union({Segment({30, 66}, {54, 40}, 9), Segment({54, 40}, {100, 90}, 9)}), kWhite);
+      return;
+    case Icon::Padlock: {
+      Sdf body = Box({64, 44}, {42, 34}, 10);
+      Sdf ring = RingAt({64, 80}, 25, 8);
+      Sdf legs = Union({Segment({39, 60}, {39, 80}, 8), Segment({89, 60}, {89, 80}, 8)});
+      Sdf shackle = [=](Vec2 q) { return q.y >= 80 ? ring(q) : legs(q); };
+      p.Fill(Union({body, shackle}), {0.82f, 0.85f, 0.9f, 1});
+      p.FillMasked(Union({Circle({64, 50}, 8), Box({64, 36}, {4, 12}, 2)}), body, {0.25f, 0.28f, 0.34f, 1});
+      return;
+    }
+    case Icon::Diamond: {
+      Sdf gem = Convex({{20, 84}, {64, 18}, {108, 84}, {84, 108}, {44, 108}});
+      p.Fill(gem, {0.33f, 0.8f, 1.0f, 1});
+      p.Fill(Intersect(Convex({{20, 84}, {108, 84}, {84, 108}, {44, 108}}), gem), {0.7f, 0.95f, 1, 1}, 0.8f);
+      p.Fill(Intersect(Convex({{20, 84}, {64, 18}, {64, 84}}), gem), {0.55f, 0.9f, 1, 1}, 0.7f);
+      p.FillMasked(Union({Segment({20, 84}, {108, 84}, 1.5f), Segment({44, 84}, {64, 18}, 1.2f),
+                          Segment({84, 84}, {64, 18}, 1.2f)}),
+                   gem, {0.12f, 0.45f, 0.7f, 1}, 0.6f);
+      return;
+    }
+    case Icon::Cash:
+      p.Fill(Circle(kMid, 60), kGoldDark);
+      p.Fill(Circle(kMid, 52), kGold);
+      p.Fill(Union({RingAt(kMid, 38, 3.5f), Box(kMid, {6, 22}, 3)}), kGoldDark);
+      p.Fill(Circle({40, 88}, 8), kGoldLight);
+      return;
+    case Icon::CarSide:
+      p.Fill(Union({Box({64, 52}, {58, 16}, 10), Convex({{26, 62}, {100, 62}, {84, 90}, {44, 90}})}), kWhite);
+      p.Fill(
+          Union({Convex({{36, 66}, {62, 66}, {62, 84}, {47, 84}}), Convex({{67, 66}, {92, 66}, {81, 84}, {67, 84}})}),
+          {0.2f, 0.22f, 0.28f, 1});
+      for (float x : {34.0f, 94.0f}) {
+        p.Fill(Circle({x, 36}, 15), {0.12f, 0.12f, 0.14f, 1});
+        p.Fill(Circle({x, 36}, 7), {0.75f, 0.77f, 0.8f, 1});
+      }
+      return;
+    case Icon::Close:
+      p.Fill(Union({Segment({36, 36}, {92, 92}, 8), Segment({36, 92}, {92, 36}, 8)}), kWhite);
+      return;
+    default:
+      return;
+  }
+}
+
+bool IsMarketIcon(Icon icon) { return icon >= Icon::TickBadge; }
+
+std::string Key(const std::string& what) { return "UI/Kit/" + what; }
+
 }  // namespace
 
-std::shared_ptr<Texture> RoundedRect(Vec2 size, float radius, float border) {
+std::shared_ptr<Texture> RoundedRect(Resources& resources, Vec2 size, float radius, float border, PanelEdge edge) {
   const int w = std::max(4, static_cast<int>(std::ceil(size.x * 0.5f)));
   const int h = std::max(4, static_cast<int>(std::ceil(size.y * 0.5f)));
   const float r = std::min(radius * 0.5f, std::min(w, h) * 0.5f);
   const float b = border * 0.5f;
   std::string key =
-      "rect " + std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " b" + std::to_string(b);
-  return Cached(key, [=] {
+      "Rect " + std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " b" + std::to_string(b);
+  const float inset = edge == PanelEdge::Soft ? 0.5f : 0.0f;
+  if (edge == PanelEdge::Solid) key += " solid";
+  return CachedTexture(resources, Key(key), [=] {
     SdfPainter p(w, h, 1);
-    Sdf box = Box({0, 0}, {w * 0.5f - 0.5f, h * 0.5f - 0.5f}, r);
+    if (edge == PanelEdge::Solid) p.Clear({1, 1, 1, 0});
+    Sdf box = Box({0, 0}, {w * 0.5f - inset, h * 0.5f - inset}, r);
     if (b > 0) {
       p.Fill(
           [=](Vec2 q) {
@@ -325,29 +250,29 @@ std::shared_ptr<Texture> RoundedRect(Vec2 size, float radius, float border) {
     } else {
       p.Fill(box, kWhite);
     }
-    return p.Finish("GarageRect");
+    return p.Finish("UIRect");
   });
 }
 
-std::shared_ptr<Texture> Disc() {
-  return Cached("disc", [] {
+std::shared_ptr<Texture> Disc(Resources& resources) {
+  return CachedTexture(resources, Key("Disc"), [] {
     SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
     p.Fill(Circle({0, 0}, 0.98f), kWhite);
-    return p.Finish("GarageDisc");
+    return p.Finish("UIDisc");
   });
 }
 
-std::shared_ptr<Texture> Ring(float ringWidth) {
-  return Cached("ring " + std::to_string(ringWidth), [=] {
+std::shared_ptr<Texture> Ring(Resources& resources, float ringWidth) {
+  return CachedTexture(resources, Key("Ring " + std::to_string(ringWidth)), [=] {
     SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
     p.Fill(RingAt({0, 0}, 0.98f - ringWidth, ringWidth), kWhite);
-    return p.Finish("GarageRing");
+    return p.Finish("UIRing");
   });
 }
 
-std::shared_ptr<Texture> VerticalFade() {
-  return Cached("vfade", [] {
-    auto t = std::make_shared<Texture>("GarageFade", 4, 64);
+std::shared_ptr<Texture> VerticalFade(Resources& resources) {
+  return CachedTexture(resources, Key("VerticalFade"), [] {
+    auto t = std::make_shared<Texture>("UIFade", 4, 64);
     for (int y = 0; y < 64; ++y) {
       float a = static_cast<float>(y) / 63.0f;
       a = a * a * (3 - 2 * a);
@@ -359,10 +284,10 @@ std::shared_ptr<Texture> VerticalFade() {
   });
 }
 
-std::shared_ptr<Texture> Vignette() {
-  return Cached("vignette", [] {
+std::shared_ptr<Texture> Vignette(Resources& resources) {
+  return CachedTexture(resources, Key("Vignette"), [] {
     const int w = 192, h = 108;
-    auto t = std::make_shared<Texture>("GarageVignette", w, h);
+    auto t = std::make_shared<Texture>("UIVignette", w, h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
@@ -376,12 +301,33 @@ std::shared_ptr<Texture> Vignette() {
   });
 }
 
-std::shared_ptr<Texture> IconSprite(Icon icon) {
-  return Cached("icon " + std::to_string(static_cast<int>(icon)), [icon] {
-    SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
-    PaintIcon(p, icon);
-    return p.Finish("GarageIcon");
+std::shared_ptr<Texture> TickTile(Resources& resources, Vec2 size, float radius) {
+  const int w = std::max(2, RoundToInt(size.x)), h = std::max(2, RoundToInt(size.y)), r = RoundToInt(radius);
+  const std::string name = "TickTile" + std::to_string(w) + "x" + std::to_string(h);
+  return CachedTexture(resources, Key(name), [=] {
+    SdfPainter p(w, h, 1, {0, 0});
+    const Vec2 centre{w / 2.0f, h / 2.0f}, half{w / 2.0f - 0.5f, h / 2.0f - 0.5f};
+    const float s = std::min(w, h) / 128.0f;  // the tick is drawn for 128 texels
+    const Vec2 c{centre.x, centre.y - 4 * s};
+    p.Fill(Box(centre, half, static_cast<float>(r)), {0.12f, 0.55f, 0.28f, 0.9f});
+    p.Fill(Union({Segment({c.x - 30 * s, c.y + 2 * s}, {c.x - 8 * s, c.y - 22 * s}, 8 * s),
+                  Segment({c.x - 8 * s, c.y - 22 * s}, {c.x + 34 * s, c.y + 26 * s}, 8 * s)}),
+           kWhite);
+    return p.Finish(name);
   });
 }
 
-}  // namespace cw::content::garage_sprites
+std::shared_ptr<Texture> IconSprite(Resources& resources, Icon icon) {
+  return CachedTexture(resources, Key("Icon " + std::to_string(static_cast<int>(icon))), [icon] {
+    if (IsMarketIcon(icon)) {
+      SdfPainter p(kIconPixels, kIconPixels, 1, {0, 0});
+      PaintMarketIcon(p, icon);
+      return p.Finish("UIIcon");
+    }
+    SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
+    PaintIcon(p, icon);
+    return p.Finish("UIIcon");
+  });
+}
+
+}  // namespace cw::content::ui
