@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/driving/driving_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/driving/menu_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -11,8 +11,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -37,23 +36,46 @@ void BuildDial(DrivingUi& ui, GameObject& hud) {
   GameObject* pivot = Node(hud, "DialPivot", {0, 12}, {kDialSize, kDialSize + 60}, kBottom);
   m.guiScalePivots.push_back(&pivot->transform());
   GameObject& p = *pivot;
-  Sprite(p, "DialFace", garage_sprites::Disc(), {0, 30}, {kDialSize, kDialSize}, palette::kPanel);
-  Sprite(p, "DialRing", garage_sprites::Ring(0.06f), {0, 30}, {kDialSize - 16, kDialSize - 16}, palette::kPanelEdge);
+  Sprite(p, "DialFace", Disc(ResourcesOf(p)), {0, 30}, {kDialSize, kDialSize}, palette::kPanel);
+  Sprite(p, "DialRing", Ring(ResourcesOf(p), 0.06f), {0, 30}, {kDialSize - 16, kDialSize - 16}, palette::kPanelEdge);
   // Rev ticks every 1,000 rpm along the needle's sweep, the last two in red.
   for (int k = 0; k <= 7; ++k) {
     GameObject* tickPivot = Node(p, "Tick" + std::to_string(k), {0, 30}, {0, 0});
     tickPivot->transform().SetLocalEulerAngles({0, 0, 135 - 1000.0f * static_cast<float>(k) / m.range});
-    Panel(*tickPivot, "Mark", {0, kDialSize * 0.5f - 30}, {6, 22}, k >= 6 ? palette::kRed : palette::kTextDim, 3);
+    Panel(*tickPivot, {.name = "Mark",
+                       .position = {0, kDialSize * 0.5f - 30},
+                       .size = {6, 22},
+                       .color = k >= 6 ? palette::kRed : palette::kTextDim,
+                       .radius = 3});
   }
 
-  Label* speed = Text(p, "SpeedLabel", "0", {0, 46}, {260, 110}, 104, palette::kText, true);
+  Label* speed = Text(p, {.name = "SpeedLabel",
+                          .text = "0",
+                          .position = {0, 46},
+                          .size = {260, 110},
+                          .fontSize = 104,
+                          .color = palette::kText,
+                          .bold = true});
   speed->wrap = false;
   m.speedLabel = speed;
-  Label* unit = Text(p, "SpeedUnit", "KPH", {0, -16}, {160, 36}, 28, palette::kTextDim, true);
+  Label* unit = Text(p, {.name = "SpeedUnit",
+                         .text = "KPH",
+                         .position = {0, -16},
+                         .size = {160, 36},
+                         .fontSize = 28,
+                         .color = palette::kTextDim,
+                         .bold = true});
   m.KMHLabels.push_back(unit);
 
-  Image* gearBadge = Panel(p, "GearBadge", {0, -62}, {76, 60}, palette::kAccent, 14);
-  Label* gear = Text(gearBadge->gameObject(), "GearLabel", "1", {0, 0}, {76, 60}, 40, {0.08f, 0.08f, 0.1f, 1}, true);
+  Image* gearBadge =
+      Panel(p, {.name = "GearBadge", .position = {0, -62}, .size = {76, 60}, .color = palette::kAccent, .radius = 14});
+  Label* gear = Text(gearBadge->gameObject(), {.name = "GearLabel",
+                                               .text = "1",
+                                               .position = {0, 0},
+                                               .size = {76, 60},
+                                               .fontSize = 40,
+                                               .color = {0.08f, 0.08f, 0.1f, 1},
+                                               .bold = true});
   gear->wrap = false;
   m.gearLabel = gear;
 
@@ -63,8 +85,12 @@ void BuildDial(DrivingUi& ui, GameObject& hud) {
   GameObject* needleArm = Node(*needlePivot, "Arm", {0, 0}, {0, 0});
   needleArm->transform().SetLocalEulerAngles({0, 0, 135});
   // Only the outer part of the needle shows, so the speed stays readable.
-  Image* needle = Panel(*needleArm, "Needle", {0, 104}, {8, kDialSize * 0.5f - 120}, palette::kAccent, 4,
-                        {{0.5f, 0.5f}, {0.5f, 0}});
+  Image* needle = Panel(*needleArm, {.name = "Needle",
+                                     .position = {0, 104},
+                                     .size = {8, kDialSize * 0.5f - 120},
+                                     .color = palette::kAccent,
+                                     .radius = 4,
+                                     .anchor = {{0.5f, 0.5f}, {0.5f, 0}}});
   needle->raycastTarget = false;
 
   // Nitro: three segments under the dial, one per 100 units of the tank.
@@ -92,16 +118,28 @@ void BuildHudButtons(DrivingUi& ui, GameObject& hud) {
   Button* pause = button("PauseButton", Icon::Play, 0, "PauseGame");
   // Two bars instead of the play arrow.
   if (Transform* icon = pause->gameObject().transform().Find("Icon")) icon->gameObject().SetActive(false);
-  Panel(pause->gameObject(), "BarLeft", {-10, 0}, {10, 34}, palette::kText, 3);
-  Panel(pause->gameObject(), "BarRight", {10, 0}, {10, 34}, palette::kText, 3);
+  Panel(pause->gameObject(),
+        {.name = "BarLeft", .position = {-10, 0}, .size = {10, 34}, .color = palette::kText, .radius = 3});
+  Panel(pause->gameObject(),
+        {.name = "BarRight", .position = {10, 0}, .size = {10, 34}, .color = palette::kText, .radius = 3});
   button("ResetCarButton", Icon::Car, 1, "ResetCar");
   button("RepairButton", Icon::Wrench, 2, "RepairCar");
   Button* lights = button("HeadLightsButton", Icon::Eye, 3, "HeadLightsButton");
   m.headLightsButtonImage = lights->gameObject().GetComponent<Image>();
-  m.headLightsOnIcon =
-      &Panel(lights->gameObject(), "OnIcon", {-8, 8}, {18, 18}, palette::kGreen, 9, kBottomRight)->gameObject();
-  m.headLightsOffIcon =
-      &Panel(lights->gameObject(), "OffIcon", {-8, 8}, {18, 18}, palette::kTextDim, 9, kBottomRight)->gameObject();
+  m.headLightsOnIcon = &Panel(lights->gameObject(), {.name = "OnIcon",
+                                                     .position = {-8, 8},
+                                                     .size = {18, 18},
+                                                     .color = palette::kGreen,
+                                                     .radius = 9,
+                                                     .anchor = kBottomRight})
+                            ->gameObject();
+  m.headLightsOffIcon = &Panel(lights->gameObject(), {.name = "OffIcon",
+                                                      .position = {-8, 8},
+                                                      .size = {18, 18},
+                                                      .color = palette::kTextDim,
+                                                      .radius = 9,
+                                                      .anchor = kBottomRight})
+                             ->gameObject();
 }
 
 // Manual gears: up and down on the right, shown with manual shifting.
@@ -119,10 +157,22 @@ void BuildGearButtons(DrivingUi& ui, GameObject& hud) {
 
 // A wallet pill: currency icon and amount.
 Label* WalletPill(GameObject& bar, std::string name, Icon icon, float rightOffset, float width) {
-  Image* pill = Panel(bar, std::move(name), {-rightOffset, 0}, {width, 66}, palette::kPanel, 33, kRight);
+  Image* pill = Panel(bar, {.name = std::move(name),
+                            .position = {-rightOffset, 0},
+                            .size = {width, 66},
+                            .color = palette::kPanel,
+                            .radius = 33,
+                            .anchor = kRight});
   IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
-  Label* amount = Text(pill->gameObject(), "Amount", "0", {76, 0}, {width - 96, 60}, 34, palette::kText, true,
-                       TextAlignment::MiddleLeft, kLeft);
+  Label* amount = Text(pill->gameObject(), {.name = "Amount",
+                                            .text = "0",
+                                            .position = {76, 0},
+                                            .size = {width - 96, 60},
+                                            .fontSize = 34,
+                                            .color = palette::kText,
+                                            .bold = true,
+                                            .alignment = TextAlignment::MiddleLeft,
+                                            .anchor = kLeft});
   amount->wrap = false;
   return amount;
 }

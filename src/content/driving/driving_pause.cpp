@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/driving/driving_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/driving/menu_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -13,8 +13,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -27,12 +26,24 @@ constexpr float kSettingsTabX = kPanelSize.x - 60 - kTab.x * 0.5f;
 
 // The accent under the open tab's button; it belongs to the tab, so it shows with it.
 void TabMark(GameObject& tab, float x) {
-  Panel(tab, "TabMark", {x, 6}, {kTab.x - 40, 6}, palette::kAccent, 3, {{0, 1}, {0.5f, 0.5f}});
+  Panel(tab, {.name = "TabMark",
+              .position = {x, 6},
+              .size = {kTab.x - 40, 6},
+              .color = palette::kAccent,
+              .radius = 3,
+              .anchor = {{0, 1}, {0.5f, 0.5f}}});
 }
 
 Label* Caption(GameObject& panel, std::string text, Vec2 at) {
-  return Text(panel, "Caption", std::move(text), at, {480, 36}, 24, palette::kTextDim, true, TextAlignment::MiddleLeft,
-              kTopLeft);
+  return Text(panel, {.name = "Caption",
+                      .text = std::move(text),
+                      .position = at,
+                      .size = {480, 36},
+                      .fontSize = 24,
+                      .color = palette::kTextDim,
+                      .bold = true,
+                      .alignment = TextAlignment::MiddleLeft,
+                      .anchor = kTopLeft});
 }
 
 // A choice button with an amber frame that marks it chosen.
@@ -44,7 +55,7 @@ GameObject* Choice(DrivingUi& ui, GameObject& panel, std::string name, std::stri
   GameObject* marker = b->gameObject().CreateChild("Chosen");
   marker->AddComponent<RectTransform>()->StretchToParent();
   auto* frame = marker->AddComponent<Image>();
-  frame->sprite = garage_sprites::RoundedRect(kChoice, 16, 6);
+  frame->sprite = RoundedRect(ResourcesOf(*marker), kChoice, 16, 6);
   frame->color = palette::kAccent;
   frame->raycastTarget = false;
   marker->SetActive(false);
@@ -54,8 +65,15 @@ GameObject* Choice(DrivingUi& ui, GameObject& panel, std::string name, std::stri
 // A distance statistic: caption over a large value.
 Label* Statistic(GameObject& panel, std::string name, std::string caption, float y) {
   Caption(panel, std::move(caption), {60, y});
-  Label* value = Text(panel, std::move(name), "0.00", {60, y - 40}, {520, 64}, 52, palette::kText, true,
-                      TextAlignment::MiddleLeft, kTopLeft);
+  Label* value = Text(panel, {.name = std::move(name),
+                              .text = "0.00",
+                              .position = {60, y - 40},
+                              .size = {520, 64},
+                              .fontSize = 52,
+                              .color = palette::kText,
+                              .bold = true,
+                              .alignment = TextAlignment::MiddleLeft,
+                              .anchor = kTopLeft});
   value->wrap = false;
   return value;
 }
@@ -69,8 +87,15 @@ void BuildGeneralTab(DrivingUi& ui, GameObject& panel) {
   m.drivenDistanceLabel = Statistic(t, "DrivenDistanceLabel", "DISTANCE DRIVEN", -40);
   m.driftDistanceLabel = Statistic(t, "DriftDistanceLabel", "DRIFT DISTANCE", -190);
   m.jumpDistanceLabel = Statistic(t, "JumpDistanceLabel", "JUMP DISTANCE", -340);
-  Label* jumpUnit =
-      Text(t, "JumpUnit", "KM", {246, -340}, {80, 36}, 24, palette::kAccent, true, TextAlignment::MiddleLeft, kTopLeft);
+  Label* jumpUnit = Text(t, {.name = "JumpUnit",
+                             .text = "KM",
+                             .position = {246, -340},
+                             .size = {80, 36},
+                             .fontSize = 24,
+                             .color = palette::kAccent,
+                             .bold = true,
+                             .alignment = TextAlignment::MiddleLeft,
+                             .anchor = kTopLeft});
   m.KMLabels.push_back(jumpUnit);
 
   const float x = 700, w = 520;
@@ -134,14 +159,42 @@ void BuildSettingsTab(DrivingUi& ui, GameObject& panel) {
   mile->gameObject().GetComponent<Image>()->color = Color::White();
   m.kmButton = km;
   m.mileButton = mile;
-  Text(t, "UnitCaption", "Speeds in", {60, -300}, {130, 30}, 20, palette::kTextDim, false, TextAlignment::MiddleLeft,
-       kTopLeft);
-  m.KMHLabels.push_back(Text(t, "SpeedUnit", "KPH", {180, -300}, {90, 30}, 20, palette::kAccent, true,
-                             TextAlignment::MiddleLeft, kTopLeft));
-  Text(t, "DistanceCaption", "distances in", {270, -300}, {140, 30}, 20, palette::kTextDim, false,
-       TextAlignment::MiddleLeft, kTopLeft);
-  m.KMLabels.push_back(Text(t, "DistanceUnit", "KM", {400, -300}, {80, 30}, 20, palette::kAccent, true,
-                            TextAlignment::MiddleLeft, kTopLeft));
+  Text(t, {.name = "UnitCaption",
+           .text = "Speeds in",
+           .position = {60, -300},
+           .size = {130, 30},
+           .fontSize = 20,
+           .color = palette::kTextDim,
+           .bold = false,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  m.KMHLabels.push_back(Text(t, {.name = "SpeedUnit",
+                                 .text = "KPH",
+                                 .position = {180, -300},
+                                 .size = {90, 30},
+                                 .fontSize = 20,
+                                 .color = palette::kAccent,
+                                 .bold = true,
+                                 .alignment = TextAlignment::MiddleLeft,
+                                 .anchor = kTopLeft}));
+  Text(t, {.name = "DistanceCaption",
+           .text = "distances in",
+           .position = {270, -300},
+           .size = {140, 30},
+           .fontSize = 20,
+           .color = palette::kTextDim,
+           .bold = false,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  m.KMLabels.push_back(Text(t, {.name = "DistanceUnit",
+                                .text = "KM",
+                                .position = {400, -300},
+                                .size = {80, 30},
+                                .fontSize = 20,
+                                .color = palette::kAccent,
+                                .bold = true,
+                                .alignment = TextAlignment::MiddleLeft,
+                                .anchor = kTopLeft}));
 
   Caption(t, "INTERFACE SIZE", {60, -380});
   m.guiSizeSlider = SliderAt(ui, t, "GuiSizeSlider", {60, -436}, "SetGuiSizeValue");
@@ -163,11 +216,26 @@ void BuildPauseMenu(DrivingUi& ui) {
   GameObject* overlay = FullScreen(ui.canvas, "PauseUI");
   m.pauseUI = overlay;
   Shade(*overlay);
-  Image* panel = Panel(*overlay, "PausePanel", {0, -30}, kPanelSize, palette::kPanel, 28);
+  Image* panel =
+      Panel(*overlay,
+            {.name = "PausePanel", .position = {0, -30}, .size = kPanelSize, .color = palette::kPanel, .radius = 28});
   AddPop(panel->gameObject());
   GameObject& p = panel->gameObject();
-  Text(p, "Heading", "PAUSED", {60, -44}, {400, 60}, 52, palette::kText, true, TextAlignment::MiddleLeft, kTopLeft);
-  Panel(p, "HeadingAccent", {62, -100}, {96, 7}, palette::kAccent, 3, kTopLeft);
+  Text(p, {.name = "Heading",
+           .text = "PAUSED",
+           .position = {60, -44},
+           .size = {400, 60},
+           .fontSize = 52,
+           .color = palette::kText,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  Panel(p, {.name = "HeadingAccent",
+            .position = {62, -100},
+            .size = {96, 7},
+            .color = palette::kAccent,
+            .radius = 3,
+            .anchor = kTopLeft});
   ActionButton(p, {"GeneralTabButton", "GENERAL", {-324, -40}, kTab, ButtonStyle::Ghost, kTopRight, 26}, ui.target,
                "OpenPauseGeneral");
   ActionButton(p,

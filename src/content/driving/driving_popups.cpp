@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/driving/driving_ui.h"
-#include "content/garage/garage_ui_kit.h"
+#include "content/ui/ui_kit.h"
 #include "game/driving/menu_controller.h"
 #include "platform/core/scene.h"
 #include "platform/ui/alpha_tween.h"
@@ -14,8 +14,7 @@
 
 namespace cw::content {
 
-using namespace garage_ui;
-using garage_sprites::Icon;
+using namespace ui;
 
 namespace {
 
@@ -37,12 +36,26 @@ void BuildMessagePopup(DrivingUi& ui) {
   game::MenuController& m = ui.menu;
   GameObject* popup = Node(ui.canvas, "MessagePopup", {0, -150}, {1000, 150}, kTop);
   m.messagePopup = popup;
-  Image* panel = Panel(*popup, "Panel", {0, 0}, {1000, 150}, palette::kPanel, 24);
+  Image* panel =
+      Panel(*popup, {.name = "Panel", .position = {0, 0}, .size = {1000, 150}, .color = palette::kPanel, .radius = 24});
   panel->raycastTarget = false;
-  Panel(panel->gameObject(), "Accent", {0, 0}, {10, 110}, palette::kAccent, 5, kLeft)->raycastTarget = false;
+  Panel(panel->gameObject(), {.name = "Accent",
+                              .position = {0, 0},
+                              .size = {10, 110},
+                              .color = palette::kAccent,
+                              .radius = 5,
+                              .anchor = kLeft})
+      ->raycastTarget = false;
   IconImage(panel->gameObject(), "Icon", Icon::Warning, {44, 0}, 56, palette::kAccent, kLeft);
-  Label* label = Text(panel->gameObject(), "MessageLabel", "", {130, 0}, {740, 130}, 32, palette::kText, true,
-                      TextAlignment::MiddleLeft, kLeft);
+  Label* label = Text(panel->gameObject(), {.name = "MessageLabel",
+                                            .text = "",
+                                            .position = {130, 0},
+                                            .size = {740, 130},
+                                            .fontSize = 32,
+                                            .color = palette::kText,
+                                            .bold = true,
+                                            .alignment = TextAlignment::MiddleLeft,
+                                            .anchor = kLeft});
   m.messageLabel = label;
   AddFade(label->gameObject(), 0, 1, 1);  // the controller sets its duration from the message's length
   IconButton(panel->gameObject(), "CloseMessageButton", Icon::Check, {-24, 0}, 76, ui.target, "DisableMessage", {},
@@ -55,11 +68,19 @@ void BuildMessagePopup(DrivingUi& ui) {
 void BuildAdTimerPanel(DrivingUi& ui) {
   GameObject* panel = Node(ui.canvas, "AdTimerPanel", {0, 200}, {680, 120}, kBottom);
   ui.menu.adTimerPanel = panel;
-  Image* back = Panel(*panel, "Panel", {0, 0}, {680, 120}, palette::kPanelLight, 24);
+  Image* back = Panel(
+      *panel, {.name = "Panel", .position = {0, 0}, .size = {680, 120}, .color = palette::kPanelLight, .radius = 24});
   back->raycastTarget = false;
   IconImage(back->gameObject(), "Icon", Icon::Play, {30, 0}, 56, palette::kAccent, kLeft);
-  Text(back->gameObject(), "Label", "A BONUS VIDEO STARTS IN A MOMENT", {110, 0}, {540, 100}, 28, palette::kText, true,
-       TextAlignment::MiddleLeft, kLeft);
+  Text(back->gameObject(), {.name = "Label",
+                            .text = "A BONUS VIDEO STARTS IN A MOMENT",
+                            .position = {110, 0},
+                            .size = {540, 100},
+                            .fontSize = 28,
+                            .color = palette::kText,
+                            .bold = true,
+                            .alignment = TextAlignment::MiddleLeft,
+                            .anchor = kLeft});
   AddFade(*panel, 0, 1, 0.3f);
   AddPop(*panel);
   const Vec3 at = panel->transform().localPosition();
@@ -77,7 +98,13 @@ void BuildFaders(DrivingUi& ui) {
   m.faderEvent = Fader(ui, "FaderEvent", {0, 0, 0, 1}, 0, 1, 0.5f, 0, "DisableFaderPanel");
   m.flashEventContinue = Fader(ui, "FlashEventContinue", {1, 1, 1, 0.9f}, 0.9f, 0, 0.6f, 0, "DisableFaderPanel");
   GameObject* freeMode = Node(ui.canvas, "FreeModeStart", {0, 0}, {900, 160});
-  Text(*freeMode, "Title", "FREE RIDE", {0, 0}, {900, 160}, 96, palette::kText, true);
+  Text(*freeMode, {.name = "Title",
+                   .text = "FREE RIDE",
+                   .position = {0, 0},
+                   .size = {900, 160},
+                   .fontSize = 96,
+                   .color = palette::kText,
+                   .bold = true});
   AddFade(*freeMode, 1, 0, 1.2f, 1.5f)->onFinished.AddAction(ui.target, "DisableFreeModeParent");
   freeMode->SetActive(false);
   m.freeModeStart = freeMode;
