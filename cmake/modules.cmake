@@ -26,6 +26,7 @@ function(cw_test_dir dir name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} cw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300
+  # NO_PRETTY_VALUES: parameterised tests are named by index, not by their raw parameter bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

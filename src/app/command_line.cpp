@@ -18,6 +18,7 @@ const char* UsageText() {
          "  --headless           run without a window (automatic when there is no display)\n"
          "  --seconds S          stop after S seconds\n"
          "  --frames N           stop after N frames\n"
+         "  --time-limit S       a script that is still running after S seconds fails\n"
          "  --profile PATH       profile database (default: $XDG_DATA_HOME/carwright/profile.db;\n"
          "                       :memory: keeps nothing)\n"
          "  --script FILE        play a script of commands (see README), print JSON lines\n"
@@ -55,6 +56,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       long n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return error = error.empty() ? "--frames needs a count" : error, std::nullopt;
       o.frames = n;
+    } else if (a == "--time-limit") {
+      float s = 0;
+      if (!value(v) || !ParseNumber(v, s) || !(s > 0))
+        return error = error.empty() ? "--time-limit needs a number of seconds" : error, std::nullopt;
+      o.timeLimit = s;
     } else if (a == "--profile") {
       if (!value(o.profile)) return std::nullopt;
     } else if (a == "--script") {

@@ -9,6 +9,8 @@ struct Options {
   bool headless = false;
   std::optional<float> seconds;  // stop after this much unscaled time
   std::optional<long> frames;    // stop after this many frames
+  // A script still running after this much unscaled time fails the run; none by default.
+  std::optional<float> timeLimit;
   std::string profile;           // empty: the default location; ":memory:" keeps nothing
   std::string script;
   std::string settingsFile;

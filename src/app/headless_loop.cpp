@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <vector>
@@ -43,14 +44,15 @@ int RunHeadless(Engine& engine, GameServices& services, const Options& options) 
   }
   engine.LoadSceneNow(options.startScene);
 
-  // With a script and no bound, the script decides when to stop; a plain run defaults to 10 s.
-  float maxSeconds = options.seconds.value_or(script ? 3600.0f : 10.0f);
+  // A script runs until its last command or `quit` (or --time-limit, which fails the run); a
+  // plain run defaults to 10 s.
+  float maxSeconds = options.seconds.value_or(script ? INFINITY : 10.0f);
   long maxFrames = options.frames.value_or(-1);
   std::vector<double> frameMs;
   while (!engine.QuitRequested()) {
     if (script) {
       script->Step();
-      if (script->QuitRequested() || script->Finished()) break;
+      if (script->QuitRequested() || script->Finished() || script->TimeLimitReached(options.timeLimit)) break;
     }
     if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
     if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;

@@ -53,7 +53,7 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
     if (!window->PumpEvents()) break;
     if (script) {
       script->Step();
-      if (script->QuitRequested() || script->Finished()) break;
+      if (script->QuitRequested() || script->Finished() || script->TimeLimitReached(options.timeLimit)) break;
     }
     if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
     if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;

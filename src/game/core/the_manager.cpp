@@ -27,7 +27,7 @@ void TheManager::GetCurrentCarValues(Engine& engine, bool getRealCarValues) {
   if (!record && currentCarID != kStarterCarID) {
     // A damaged profile must not leave the game without a car to build; the stored ID is kept.
     if (FindCatalogueRecord(engine.resources(), kStarterCarID)) {
-      LogWarning("car \"{}\" is not in the catalogue; using the starter car \"{}\"", currentCarID, kStarterCarID);
+      LogWarning("car \"{}\" is not in the catalogue; using the starter car \"{}\"", LogValue(currentCarID), kStarterCarID);
       currentCarID = kStarterCarID;
       record = CurrentCarRecord(engine);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
 
 namespace cw {
@@ -142,17 +143,44 @@ void GameObject::RemoveDestroyedComponents() {
   std::erase_if(components_, [](auto& c) { return c->destroyed_; });
 }
 
-void GameObject::SendMessage(std::string_view operation, const OpArg& arg) {
+int GameObject::Deliver(std::string_view operation, const OpArg& arg) {
+  int received = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->destroyed_ && Operations::Has(c->TypeName(), operation)) Operations::Call(*c, operation, arg);
+    if (c->destroyed_ || !Operations::Has(c->TypeName(), operation)) continue;
+    ++received;
+    Operations::Call(*c, operation, arg);
   }
+  return received;
 }
 
-void GameObject::BroadcastMessage(std::string_view operation, const OpArg& arg) {
-  if (scene_ && !activeInHierarchy_) return;
-  SendMessage(operation, arg);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->BroadcastMessage(operation, arg);
+int GameObject::DeliverDown(std::string_view operation, const OpArg& arg) {
+  if (scene_ && !activeInHierarchy_) return 0;
+  int received = Deliver(operation, arg);
+  for (size_t i = 0; i < children_.size(); ++i) received += children_[i]->DeliverDown(operation, arg);
+  return received;
+}
+
+void GameObject::WarnNoReceiver(std::string_view how, std::string_view operation) const {
+  std::string key = fmt::format("{} {} {}", how, name_, operation);
+  LogOnce(LogLevel::Warning, key, "{} {} on {}: nothing receives it", how, operation, name_);
+}
+
+int GameObject::SendMessage(std::string_view operation, const OpArg& arg) {
+  int received = Deliver(operation, arg);
+  if (received == 0) WarnNoReceiver("SendMessage", operation);
+  return received;
+}
+
+int GameObject::BroadcastMessage(std::string_view operation, const OpArg& arg) {
+  if (scene_ && !activeInHierarchy_) return 0;
+  int received = DeliverDown(operation, arg);
+  if (received == 0) WarnNoReceiver("BroadcastMessage", operation);
+  return received;
+}
+
+int GameObject::BroadcastMessageOptional(std::string_view operation, const OpArg& arg) {
+  return DeliverDown(operation, arg);
 }
 
 void GameObject::ReserveIds(CloneScope& scope) const {

@@ -88,10 +88,13 @@ class GameObject : public Object {
   GameObject* CreateChild(std::string name);
   GameObject* parentObject() const { return parent_; }
 
-  // Calls the named operation on every component of this object that has it ("no receiver
-  // required"); Broadcast also goes down to every child.
-  void SendMessage(std::string_view operation, const OpArg& arg = {});
-  void BroadcastMessage(std::string_view operation, const OpArg& arg = {});
+  // Calls the named operation on every component of this object that has it; Broadcast also goes
+  // down to every active child. Returns how many components received it; when none did, logs
+  // once per object and operation (a binding to a name nothing implements is a fault).
+  // BroadcastMessageOptional is for the few receivers that may rightly be absent: it logs nothing.
+  int SendMessage(std::string_view operation, const OpArg& arg = {});
+  int BroadcastMessage(std::string_view operation, const OpArg& arg = {});
+  int BroadcastMessageOptional(std::string_view operation, const OpArg& arg = {});
 
   // Deep copy of this tree (not attached anywhere, no callbacks run). Handles inside the tree are
   // remapped to the copy; handles to anything else, and shared assets, are kept.
@@ -114,6 +117,9 @@ class GameObject : public Object {
   void ReserveIds(CloneScope& scope) const;
   std::unique_ptr<GameObject> DetachFromOwner();
   void RemoveDestroyedComponents();
+  int Deliver(std::string_view operation, const OpArg& arg);
+  int DeliverDown(std::string_view operation, const OpArg& arg);
+  void WarnNoReceiver(std::string_view how, std::string_view operation) const;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -27,8 +27,18 @@ void OpenLogFile(const std::string& path) {
   g_file = std::fopen(path.c_str(), "a");
 }
 
-void LogLine(LogLevel level, std::string_view message) {
+std::string LogValue(std::string_view value, size_t maxBytes) {
+  if (value.size() <= maxBytes) return std::string(value);
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;  // not mid-character
+  return fmt::format("{}… ({} bytes)", value.substr(0, cut), value.size());
+}
+
+void LogLine(LogLevel level, std::string_view text) {
   if (level < g_minLevel) return;
+  std::string capped;
+  std::string_view message = text;
+  if (text.size() > kLogLineBytes) message = capped = LogValue(text, kLogLineBytes);
   std::fprintf(stderr, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());
   if (g_file) {
     std::fprintf(g_file, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());

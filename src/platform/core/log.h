@@ -12,8 +12,15 @@ enum class LogLevel { Debug, Info, Warning, Error };
 void LogLine(LogLevel level, std::string_view message);
 void OpenLogFile(const std::string& path);
 void SetMinLogLevel(LogLevel level);
+inline constexpr size_t kLogValueBytes = 200;
 // Returns true the first time `key` is seen, so repeated faults log once.
 bool FirstTime(std::string_view key);
+
+// A value as a log line shows it: up to `maxBytes` (cut at a character boundary), then an
+// ellipsis and the whole length, so a huge stored string cannot flood the log.
+std::string LogValue(std::string_view value, size_t maxBytes = kLogValueBytes);
+// Longer lines are cut the same way, whatever they hold.
+inline constexpr size_t kLogLineBytes = 2000;
 
 template <typename... Args>
 void Log(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {

@@ -6,6 +6,10 @@ namespace cw {
 
 void InputSystem::PushPointer(int id, Vec2 position, TouchPhase phase) {
   pointerEvents_.push_back({id, position, phase});
+  TrackTouch(id, position, phase);
+}
+
+void InputSystem::TrackTouch(int id, Vec2 position, TouchPhase phase) {
   auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
   if (it == touches_.end()) {
     if (phase != TouchPhase::Began) return;  // the device lost track of its down; nothing to update

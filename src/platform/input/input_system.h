@@ -33,6 +33,9 @@ class InputSystem : public EngineSystem {
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
   // A pointer went down, moved or went up. Also keeps the touch list up to date.
   void PushPointer(int id, Vec2 position, TouchPhase phase);
+  // Updates the touch list only, for a finger whose UI events were already delivered (a script's
+  // held finger), so components reading touches see it too.
+  void TrackTouch(int id, Vec2 position, TouchPhase phase);
   void SetMousePosition(Vec2 position);
   void SetMouseButton(int button, bool down);
   void AddScroll(float steps) { scroll_ += steps; }

@@ -131,6 +131,13 @@ int PhysicsSystem::BodyCount() const {
   return n;
 }
 
+std::optional<std::string> PhysicsSystem::SimulateTrigger(GameObject& body, GameObject& trigger, TriggerPhase phase) {
+  Scene* scene = trigger.scene();
+  PhysicsWorld* world = scene ? FindWorld(*scene) : nullptr;
+  if (!world || !world->scanned) return trigger.name() + " is not in a physics world that has stepped yet";
+  return world->SimulateTrigger(body, trigger, phase == TriggerPhase::Enter);
+}
+
 void PhysicsSystem::SyncTransforms() {
   ForEachWorld(engine_, [](PhysicsWorld& w) { w.SyncEdits(); });
 }

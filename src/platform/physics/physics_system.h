@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/engine_system.h"
@@ -11,11 +13,14 @@
 namespace cw {
 
 class Collider;
+class GameObject;
 class Component;
 class Engine;
 class Rigidbody;
 class Scene;
 class WheelCollider;
+
+enum class TriggerPhase { Enter, Exit };
 
 namespace physics_detail {
 class PhysicsWorld;
@@ -70,6 +75,14 @@ class PhysicsSystem : public EngineSystem {
                     QueryTriggers triggers = QueryTriggers::Ignore);
   // Pushes transform edits made since the last step, so queries see them now.
   void SyncTransforms();
+
+  // The trigger seam: `body` (or the object above it holding its Rigidbody) enters or leaves
+  // `trigger`'s trigger collider now, without touching it, through the very dispatch a real
+  // contact takes after a step: OnTriggerEnter/OnTriggerExit(other) on the active components of
+  // the body's object first, then of the trigger's object, so tag checks run as in play. For
+  // scripted checks that must reach a zone without driving there; the pair is not remembered
+  // (a real overlap afterwards still enters). Returns why it could not.
+  std::optional<std::string> SimulateTrigger(GameObject& body, GameObject& trigger, TriggerPhase phase);
 
   // Appends debug lines for the window to draw: collider outlines (white static, green dynamic,
   // cyan kinematic, yellow trigger), wheel rays and contacts (red).

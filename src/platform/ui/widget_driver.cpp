@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_routing.h"
 #include "platform/ui/rect_transform.h"
@@ -66,8 +67,31 @@ std::optional<std::string> WidgetDriver::Press(GameObject& widget) {
   Canvas* canvas;
   if (auto error = Aim(widget, kPressEvents, at, canvas)) return error;
   int id = nextPointerId_++;
-  held_.push_back({&widget, id, at});
+  held_.push_back({&widget, canvas, id, at});
   ui_->HandlePointer({id, at, TouchPhase::Began});
+  Track(held_.back(), TouchPhase::Began);
+  return std::nullopt;
+}
+
+std::optional<std::string> WidgetDriver::Move(GameObject& widget, Vec2 to) {
+  auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.widget.Get() == &widget; });
+  if (it == held_.end()) return widget.name() + " is not pressed";
+  Canvas* canvas = it->canvas.Get();
+  if (!canvas) return widget.name() + " lost its canvas";
+  Vec2 target = canvas->CanvasToScreen(to);
+  int id = it->pointerId;
+  // A few steps, as a finger's path reaches the UI over several moves. Handlers may press or
+  // release other fingers: look the finger up again each time.
+  constexpr int kSteps = 4;
+  Vec2 from = it->position;
+  for (int i = 1; i <= kSteps; ++i) {
+    Vec2 at = from + (target - from) * (static_cast<float>(i) / kSteps);
+    ui_->HandlePointer({id, at, TouchPhase::Moved});
+    for (auto& h : held_)
+      if (h.pointerId == id) h.position = at;
+  }
+  for (auto& h : held_)
+    if (h.pointerId == id) Track(h, TouchPhase::Moved);
   return std::nullopt;
 }
 
@@ -78,6 +102,7 @@ std::optional<std::string> WidgetDriver::Release(GameObject& widget) {
   held_.erase(it);
   // A finger lifts wherever the widget went meanwhile; the UI decides what that does.
   ui_->HandlePointer({held.pointerId, held.position, TouchPhase::Ended});
+  Track(held, TouchPhase::Ended);
   return std::nullopt;
 }
 
@@ -98,6 +123,13 @@ std::optional<std::string> WidgetDriver::Drag(GameObject& widget, Vec2 to) {
   return std::nullopt;
 }
 
+void WidgetDriver::Track(const Held& held, TouchPhase phase) {
+  GameObject* widget = held.widget.Get();
+  Scene* scene = widget ? widget->scene() : nullptr;
+  if (auto* input = scene ? scene->engine().GetSystem<InputSystem>() : nullptr)
+    input->TrackTouch(held.pointerId, held.position, phase);
+}
+
 std::optional<std::string> ClickWidget(GameObject& widget) {
   UiSystem* ui = UiOf(widget);
   return ui ? ui->widgets().Click(widget) : std::optional<std::string>("there is no UI system");
@@ -109,6 +141,10 @@ std::optional<std::string> PressWidget(GameObject& widget) {
 std::optional<std::string> ReleaseWidget(GameObject& widget) {
   UiSystem* ui = UiOf(widget);
   return ui ? ui->widgets().Release(widget) : std::optional<std::string>("there is no UI system");
+}
+std::optional<std::string> MoveWidget(GameObject& widget, Vec2 to) {
+  UiSystem* ui = UiOf(widget);
+  return ui ? ui->widgets().Move(widget, to) : std::optional<std::string>("there is no UI system");
 }
 std::optional<std::string> DragWidget(GameObject& widget, Vec2 to) {
   UiSystem* ui = UiOf(widget);

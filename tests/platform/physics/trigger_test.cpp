@@ -183,5 +183,30 @@ TEST_F(TriggerTest, QueriesLookThroughTriggersUnlessAsked) {
   EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
 }
 
+// The scripted seam: the same callbacks, in the same order, as the real pass above, on a body
+// that never moves; its errors say what is missing.
+TEST_F(TriggerTest, ASimulatedEntryRunsTheDispatchOfARealContact) {
+  Build({0, 0, 0});
+  Steps(1);
+  PhysicsSystem* physics = PhysicsSystem::Of(*ball->GetComponent<Rigidbody>());
+  ASSERT_NE(physics, nullptr);
+  EXPECT_EQ(physics->SimulateTrigger(*ball, *gate, TriggerPhase::Enter), std::nullopt);
+  EXPECT_EQ(physics->SimulateTrigger(*ball, *gate, TriggerPhase::Exit), std::nullopt);
+  EXPECT_EQ(log, (Lines{"Ball.TriggerEnter(Gate)", "Gate.TriggerEnter(Ball)", "Ball.TriggerExit(Gate)",
+                        "Gate.TriggerExit(Ball)"}));
+
+  // A child collider of the body reports through the object holding the Rigidbody, as in play.
+  GameObject* bumper = ball->CreateChild("Bumper");
+  log.clear();
+  EXPECT_EQ(physics->SimulateTrigger(*bumper, *gate, TriggerPhase::Enter), std::nullopt);
+  EXPECT_EQ(log, (Lines{"Ball.TriggerEnter(Gate)", "Gate.TriggerEnter(Ball)"}));
+
+  log.clear();
+  EXPECT_NE(physics->SimulateTrigger(*gate, *ball, TriggerPhase::Enter), std::nullopt);  // no body, no trigger
+  gate->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_NE(physics->SimulateTrigger(*ball, *gate, TriggerPhase::Enter), std::nullopt);
+  EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace cw

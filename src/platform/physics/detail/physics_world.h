@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/physics/detail/body.h"
@@ -69,6 +71,8 @@ class PhysicsWorld {
   static constexpr size_t kStaticChecksPerStep = 256;
   void Step(float dt);
   void DispatchEvents();
+  // See PhysicsSystem::SimulateTrigger.
+  std::optional<std::string> SimulateTrigger(GameObject& body, GameObject& trigger, bool enter);
 
   bool Raycast(Vec3 from, Vec3 to, const QueryFilter& filter, RaycastHit& hit);
   bool SphereCast(Vec3 from, Vec3 to, float radius, const QueryFilter& filter, RaycastHit& hit);

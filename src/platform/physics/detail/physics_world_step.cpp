@@ -195,6 +195,30 @@ void PhysicsWorld::DispatchEvents() {
   }
 }
 
+std::optional<std::string> PhysicsWorld::SimulateTrigger(GameObject& bodyObject, GameObject& triggerObject, bool enter) {
+  SyncEdits(true);  // components that joined since the last step
+  Body* a = NearestBody(bodyObject);
+  if (!a || !a->inWorld) return bodyObject.name() + " has no rigid body in the physics world";
+  Body* b = nullptr;
+  for (auto& component : triggerObject.components()) {
+    auto* c = dynamic_cast<Collider*>(component.get());
+    if (!c || !c->isTrigger || !c->IsActiveAndEnabled() || c->link_->world != this) continue;
+    if (Body* body = BodyOfCollider(*c); body && body->kind == BodyKind::Trigger && body->inWorld) {
+      b = body;
+      break;
+    }
+  }
+  if (!b) return triggerObject.name() + " has no trigger collider in the physics world";
+  if (b->attachedTo == a) return triggerObject.name() + " is carried by " + bodyObject.name();
+  // The event a step would have collected for this pair, delivered as DispatchEvents does.
+  PhysicsEvent e{enter ? EventKind::TriggerEnter : EventKind::TriggerExit, a->seq, b->seq, 0, 0, {}};
+  GameObject* objectA = a->object;
+  GameObject* objectB = b->object;
+  Deliver(e, e.a, *objectA, *objectB, true);
+  Deliver(e, e.b, *objectB, *objectA, false);
+  return std::nullopt;
+}
+
 void PhysicsWorld::Deliver(const PhysicsEvent& e, uint32_t selfSeq, GameObject& receiver, GameObject& other, bool sideA) {
   Body* self = FindBody(selfSeq);
   if (!self || !receiver.activeInHierarchy()) return;
