@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/garage/garage_ui_kit.h"
 #include "content/race/race_sprites.h"
+#include "content/ui/ui_kit.h"
 #include "game/props/main_menu.h"
 #include "game/props/menu_pause.h"
 #include "game/race/ui_manager.h"
@@ -17,8 +17,7 @@
 
 namespace cw::content::race {
 
-namespace ui = garage_ui;
-namespace palette = garage_ui::palette;
+namespace palette = ui::palette;
 
 namespace {
 
@@ -27,25 +26,71 @@ constexpr float kMaxRpm = 5500;
 // A small dark card with a dim caption above a big value and a dim suffix ("/4").
 Label* Counter(GameObject& parent, std::string name, std::string caption, std::string initial, Vec2 at,
               std::string suffix, Label*& suffixOut) {
-  Image* card = ui::Panel(parent, name, at, {220, 130}, palette::kPanel, 18, ui::kTopLeft);
+  Image* card = ui::Panel(parent, {.name = name,
+                                   .position = at,
+                                   .size = {220, 130},
+                                   .color = palette::kPanel,
+                                   .radius = 18,
+                                   .anchor = ui::kTopLeft});
   card->raycastTarget = false;
-  ui::Text(card->gameObject(), "Caption", std::move(caption), {0, 38}, {200, 36}, 24, palette::kTextDim, true);
-  Label* value = ui::Text(card->gameObject(), "Value", std::move(initial), {-40, -14}, {100, 76}, 64, palette::kText,
-                          true, TextAlignment::MiddleRight);
-  suffixOut = ui::Text(card->gameObject(), "Suffix", std::move(suffix), {46, -22}, {80, 50}, 34, palette::kAccent,
-                       true, TextAlignment::MiddleLeft);
+  ui::Text(card->gameObject(), {.name = "Caption",
+                                .text = std::move(caption),
+                                .position = {0, 38},
+                                .size = {200, 36},
+                                .fontSize = 24,
+                                .color = palette::kTextDim,
+                                .bold = true});
+  Label* value = ui::Text(card->gameObject(), {.name = "Value",
+                                               .text = std::move(initial),
+                                               .position = {-40, -14},
+                                               .size = {100, 76},
+                                               .fontSize = 64,
+                                               .color = palette::kText,
+                                               .bold = true,
+                                               .alignment = TextAlignment::MiddleRight});
+  suffixOut = ui::Text(card->gameObject(), {.name = "Suffix",
+                                            .text = std::move(suffix),
+                                            .position = {46, -22},
+                                            .size = {80, 50},
+                                            .fontSize = 34,
+                                            .color = palette::kAccent,
+                                            .bold = true,
+                                            .alignment = TextAlignment::MiddleLeft});
   return value;
 }
 
 void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
-  Image* group = ui::Panel(canvas, "Speedometer", {-40, 40}, {520, 250}, palette::kPanel, 26, ui::kBottomRight);
+  Image* group = ui::Panel(canvas, {.name = "Speedometer",
+                                    .position = {-40, 40},
+                                    .size = {520, 250},
+                                    .color = palette::kPanel,
+                                    .radius = 26,
+                                    .anchor = ui::kBottomRight});
   group->raycastTarget = false;
   GameObject& g = group->gameObject();
   m.speedometer = &g;
-  m.txtSpeed = ui::Text(g, "txtSpeed", "000", {-50, 36}, {300, 130}, 112, palette::kText, true);
-  m.txtKm = ui::Text(g, "txtKm", "Km/h", {-50, -40}, {200, 40}, 28, palette::kTextDim, true);
+  m.txtSpeed = ui::Text(g, {.name = "txtSpeed",
+                            .text = "000",
+                            .position = {-50, 36},
+                            .size = {300, 130},
+                            .fontSize = 112,
+                            .color = palette::kText,
+                            .bold = true});
+  m.txtKm = ui::Text(g, {.name = "txtKm",
+                         .text = "Km/h",
+                         .position = {-50, -40},
+                         .size = {200, 40},
+                         .fontSize = 28,
+                         .color = palette::kTextDim,
+                         .bold = true});
   // The gear: a digit drawn like a dashboard's, in the accent colour.
-  ui::Text(g, "GearCaption", "GEAR", {175, 78}, {120, 30}, 22, palette::kTextDim, true);
+  ui::Text(g, {.name = "GearCaption",
+               .text = "GEAR",
+               .position = {175, 78},
+               .size = {120, 30},
+               .fontSize = 22,
+               .color = palette::kTextDim,
+               .bold = true});
   GameObject* gear = ui::Node(g, "imgGear", {175, 8}, {72, 108});
   auto* gearImage = gear->AddComponent<Image>();
   gearImage->sprite = DigitSprite(1);
@@ -66,21 +111,50 @@ void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
 }
 
 void BuildPanel(GameObject& canvas, game::UiManager& m) {
-  Image* panel = ui::Panel(canvas, "InfoPanel", {-40, 300}, {300, 96}, palette::kPanelLight, 18, ui::kBottomRight);
+  Image* panel = ui::Panel(canvas, {.name = "InfoPanel",
+                                    .position = {-40, 300},
+                                    .size = {300, 96},
+                                    .color = palette::kPanelLight,
+                                    .radius = 18,
+                                    .anchor = ui::kBottomRight});
   panel->raycastTarget = false;
-  m.txtSpeedPainel = ui::Text(panel->gameObject(), "txtSpeedPainel", "000 Km/h", {0, 20}, {280, 40}, 28, palette::kText,
-                              true);
-  m.txtRPMPainel = ui::Text(panel->gameObject(), "txtRPMPainel", "0", {0, -22}, {280, 36}, 24, palette::kCyan, true);
+  m.txtSpeedPainel = ui::Text(panel->gameObject(), {.name = "txtSpeedPainel",
+                                                    .text = "000 Km/h",
+                                                    .position = {0, 20},
+                                                    .size = {280, 40},
+                                                    .fontSize = 28,
+                                                    .color = palette::kText,
+                                                    .bold = true});
+  m.txtRPMPainel = ui::Text(panel->gameObject(), {.name = "txtRPMPainel",
+                                                  .text = "0",
+                                                  .position = {0, -22},
+                                                  .size = {280, 36},
+                                                  .fontSize = 24,
+                                                  .color = palette::kCyan,
+                                                  .bold = true});
 }
 
 void BuildResults(GameObject& canvas, game::UiManager& m) {
   GameObject* final = ui::FullScreen(canvas, "finalMenu");
   ui::Shade(*final);
-  Image* card = ui::Panel(*final, "Card", {0, 0}, {820, 520}, palette::kPanel, 30);
+  Image* card = ui::Panel(
+      *final, {.name = "Card", .position = {0, 0}, .size = {820, 520}, .color = palette::kPanel, .radius = 30});
   GameObject& c = card->gameObject();
-  ui::IconImage(c, "Flag", garage_sprites::Icon::Flag, {0, 170}, 90, palette::kAccent);
-  ui::Text(c, "Title", "RACE FINISHED", {0, 90}, {760, 60}, 46, palette::kText, true);
-  m.txtFinal = ui::Text(c, "txtFinal", "You finished 4th.", {0, 10}, {760, 70}, 54, palette::kAccent, true);
+  ui::IconImage(c, "Flag", ui::Icon::Flag, {0, 170}, 90, palette::kAccent);
+  ui::Text(c, {.name = "Title",
+               .text = "RACE FINISHED",
+               .position = {0, 90},
+               .size = {760, 60},
+               .fontSize = 46,
+               .color = palette::kText,
+               .bold = true});
+  m.txtFinal = ui::Text(c, {.name = "txtFinal",
+                            .text = "You finished 4th.",
+                            .position = {0, 10},
+                            .size = {760, 70},
+                            .fontSize = 54,
+                            .color = palette::kAccent,
+                            .bold = true});
   GameObject& target = m.gameObject();
   ui::ActionButton(c, {"BtnRestart", "RACE AGAIN", {-250, -150}, {230, 90}, ui::ButtonStyle::Primary}, target, "SceneLoad");
   ui::ActionButton(c, {"BtnGarage", "GARAGE", {0, -150}, {230, 90}, ui::ButtonStyle::Secondary}, target, "Garage");
@@ -91,7 +165,8 @@ void BuildResults(GameObject& canvas, game::UiManager& m) {
 
 }  // namespace
 
-std::unique_ptr<GameObject> BuildRaceMenu() {
+std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
+  ui::TemplateResources art(resources);
   auto root = std::make_unique<GameObject>("RaceMenu");
   root->AddComponent<Canvas>()->sortOrder = 10;
   auto* menu = root->AddComponent<game::MainMenu>();
@@ -100,18 +175,31 @@ std::unique_ptr<GameObject> BuildRaceMenu() {
   // The pause switch, top centre.
   GameObject* pause = ui::Node(*root, "PauseToggle", {0, -30}, {96, 96}, ui::kTop);
   auto* image = pause->AddComponent<Image>();
-  image->sprite = garage_sprites::Disc();
+  image->sprite = ui::Disc(ui::ResourcesOf(*pause));
   image->color = palette::kPanelLight;
   auto* toggle = pause->AddComponent<Toggle>();
   toggle->targetGraphic = image;
-  ui::Text(*pause, "Bars", "II", {0, 0}, {80, 80}, 40, palette::kText, true);
+  ui::Text(*pause, {.name = "Bars",
+                    .text = "II",
+                    .position = {0, 0},
+                    .size = {80, 80},
+                    .fontSize = 40,
+                    .color = palette::kText,
+                    .bold = true});
   auto* pauseSwitch = pause->AddComponent<game::MenuPause>();
 
   GameObject* panel = ui::FullScreen(*root, "PausePanel");
   ui::Shade(*panel);
-  Image* card = ui::Panel(*panel, "Card", {0, 0}, {560, 640}, palette::kPanel, 30);
+  Image* card = ui::Panel(
+      *panel, {.name = "Card", .position = {0, 0}, .size = {560, 640}, .color = palette::kPanel, .radius = 30});
   GameObject& c = card->gameObject();
-  ui::Text(c, "Title", "PAUSED", {0, 240}, {500, 70}, 52, palette::kText, true);
+  ui::Text(c, {.name = "Title",
+               .text = "PAUSED",
+               .position = {0, 240},
+               .size = {500, 70},
+               .fontSize = 52,
+               .color = palette::kText,
+               .bold = true});
   ui::ActionButton(c, {"BtnResume", "RESUME", {0, 120}, {400, 92}, ui::ButtonStyle::Primary}, *root, "Resume");
   ui::ActionButton(c, {"BtnRestart", "RESTART", {0, 10}, {400, 92}}, *root, "SceneLoad");
   ui::ActionButton(c, {"BtnGarage", "GARAGE", {0, -100}, {400, 92}}, *root, "Garage");
@@ -130,11 +218,16 @@ void BuildRaceHud(Scene& scene, game::UiManager& m) {
   m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -40}, "/" + std::to_string(m.totalLaps), suffix);
 
   GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -40}, {380, 96}, ui::kTopRight);
-  Button* camButton = ui::ActionButton(*cams, {"Button", "", {0, 0}, {380, 96}, ui::ButtonStyle::Secondary,
-                                                ui::kCentre, 28, true, garage_sprites::Icon::Eye},
-                                       m.gameObject(), "NextCamera");
-  m.txtCamName = ui::Text(camButton->gameObject(), "txtCamName", "Change camera", {30, 0}, {300, 80}, 28,
-                          palette::kText, true);
+  Button* camButton = ui::ActionButton(
+      *cams, {"Button", "", {0, 0}, {380, 96}, ui::ButtonStyle::Secondary, ui::kCentre, 28, true, ui::Icon::Eye},
+      m.gameObject(), "NextCamera");
+  m.txtCamName = ui::Text(camButton->gameObject(), {.name = "txtCamName",
+                                                    .text = "Change camera",
+                                                    .position = {30, 0},
+                                                    .size = {300, 80},
+                                                    .fontSize = 28,
+                                                    .color = palette::kText,
+                                                    .bold = true});
   cams->SetActive(false);
   m.btoCams = cams;
 

@@ -180,7 +180,8 @@ void BuildRaceScene(Scene& scene) {
 }
 
 void RegisterRaceScene(Engine& engine) {
-  engine.resources().RegisterTemplate(kRaceMenuTemplate, [] { return BuildRaceMenu(); });
+  engine.resources().RegisterTemplate(kRaceMenuTemplate,
+                                      [&resources = engine.resources()] { return BuildRaceMenu(resources); });
   engine.scenes().Register(kRaceSceneName, BuildRaceScene);
 }
 
