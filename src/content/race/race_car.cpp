@@ -70,26 +70,13 @@ std::vector<std::shared_ptr<Material>> BodyMaterials(Resources& r, std::string_v
   return m;
 }
 
-// Lamps that light up: a small glowing quad on each lamp of the body.
+// Lamps that light up: a small glowing quad on each lamp of the body, one mesh for the group.
 GameObject* LampGroup(GameObject& root, std::string name, const std::vector<Vec3>& at, std::shared_ptr<Material> m) {
-  GameObject* group = root.CreateChild(std::move(name));
   auto quad = BuildBox({0.22f, 0.1f, 0.02f}, {}, "RaceLamp");
-  for (size_t i = 0; i < at.size(); ++i)
-    AddMesh(*group, group->name() + std::to_string(i), quad, {m}, at[i] + Vec3{0, 0, -0.02f});
-  return group;
-}
-
-game::WheelEffects* AddWheelEffects(Resources& r, GameObject& wheel, ParticleSystem* smoke, GameObject* trail) {
-  auto* fx = wheel.AddComponent<game::WheelEffects>();
-  fx->skidParticles = smoke;
-  fx->skidTrailPrefab = trail;
-  auto* sound = wheel.AddComponent<AudioSource>();
-  sound->clip = r.LoadAsset<AudioClip>(kSkidSound);
-  sound->loop = true;
-  sound->volume = 0.5f;
-  sound->spatialBlend = 1;
-  fx->skidSound = sound;
-  return fx;
+  auto lamps = std::make_shared<Mesh>("RaceLamps" + name);
+  for (const Vec3& p : at) AppendMesh(*lamps, *quad, p + Vec3{0, 0, -0.02f});
+  lamps->RecalculateBounds();
+  return AddMesh(root, std::move(name), lamps, {std::move(m)});
 }
 
 KeyframeCurve TorqueCurve() {
@@ -165,11 +152,27 @@ std::unique_ptr<GameObject> BuildRaceCar(Resources& r, std::string_view carId, C
   // Wheels: colliders at the top of their travel, so at rest each tyre stands on the ground.
   GameObject* colliders = root->CreateChild("Wheels");
   GameObject* models = root->CreateChild("WheelModels");
+  // One mesh per side for the visible wheels (tyre and rim as two sub-meshes), so a wheel is a
+  // single object; the right side is the left turned round.
   auto tyre = BuildTyreMesh("040", 1.0f);
   auto rim = BuildRimMesh("R01");
-  std::vector<std::shared_ptr<Material>> tyreMats = {Mat(r, "CarMaterials/tire"), Mat(r, "CarMaterials/tire_side")};
-  std::vector<std::shared_ptr<Material>> rimMats = {Mat(r, "CarMaterials/rim"), Mat(r, "CarMaterials/disk"),
-                                                    Mat(r, "CarMaterials/disk")};
+  std::array<std::shared_ptr<Mesh>, 2> wheelMesh;
+  for (size_t side = 0; side < 2; ++side) {
+    wheelMesh[side] = std::make_shared<Mesh>(side ? "RaceWheelRight" : "RaceWheelLeft");
+    const Quat turn = side ? Quat::Euler(0, 180, 0) : Quat::Identity();
+    AppendMesh(*wheelMesh[side], *tyre, {}, turn, design.WheelScale(), 0);
+    AppendMesh(*wheelMesh[side], *rim, {}, turn, design.WheelScale(), 1);
+    wheelMesh[side]->RecalculateBounds();
+  }
+  const std::vector<std::shared_ptr<Material>> wheelMats = {Mat(r, "CarMaterials/tire"), Mat(r, "CarMaterials/rim")};
+  // At most one skid sound plays at a time, so the four wheels share one source.
+  GameObject* skidSound = root->CreateChild("SkidSound");
+  auto* skid = skidSound->AddComponent<AudioSource>();
+  skid->clip = r.LoadAsset<AudioClip>(kSkidSound);
+  skid->loop = true;
+  skid->volume = 0.5f;
+  skid->spatialBlend = 1;
+  skid->playOnAwake = false;
   std::array<Ref<Transform>, 4> visuals;
   std::array<Ref<WheelCollider>, 4> wheels;
   std::array<Ref<game::WheelEffects>, 4> wheelFx;
@@ -182,16 +185,13 @@ std::unique_ptr<GameObject> BuildRaceCar(Resources& r, std::string_view carId, C
     auto* wheel = w->AddComponent<WheelCollider>();
     wheel->radius = design.wheelRadius;
     wheels[i] = wheel;
-    wheelFx[i] = AddWheelEffects(r, *w, smoke, trail);
-
-    GameObject* visual = models->CreateChild(std::string(kWheelNames[i]) + "Wheel");
-    visual->transform().SetLocalPosition(at);
-    GameObject* model = visual->CreateChild("Model");
-    model->transform().SetLocalScale(design.WheelScale());
-    if (right) model->transform().SetLocalRotation(Quat::Euler(0, 180, 0));
-    AddMesh(*model, "Tyre", tyre, tyreMats);
-    AddMesh(*model, "Rim", rim, rimMats);
-    visuals[i] = &visual->transform();
+    auto* fx = w->AddComponent<game::WheelEffects>();
+    fx->skidParticles = smoke;
+    fx->skidTrailPrefab = trail;
+    fx->skidSound = skid;
+    wheelFx[i] = fx;
+    visuals[i] = &AddMesh(*models, std::string(kWheelNames[i]) + "Wheel", wheelMesh[right ? 1 : 0], wheelMats, at)
+                      ->transform();
   }
   engine->_FRWheel = visuals[0];
   engine->_FLWheel = visuals[1];

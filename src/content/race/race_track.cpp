@@ -15,6 +15,7 @@ namespace cw::content::race {
 namespace {
 
 constexpr float kKerbWidth = 1.4f;        // m
+constexpr int kRoadPieceSections = 60;
 constexpr float kKerbMinCurvature = 1.0f / 250;  // 1/m
 
 Vec3 RightOf(Vec3 direction) { return Cross(Vec3::Up(), direction).Normalized(); }
@@ -30,7 +31,7 @@ void AddQuad(std::vector<Vec3>& v, std::vector<Vec2>& uv, std::vector<uint32_t>&
 }
 
 std::shared_ptr<Mesh> Finish(std::vector<Vec3> v, std::vector<Vec2> uv, const std::vector<uint32_t>& idx,
-                             const char* name) {
+                             const std::string& name) {
   auto mesh = std::make_shared<Mesh>(name);
   mesh->SetVertices(std::move(v));
   mesh->SetUVs(std::move(uv));
@@ -75,20 +76,23 @@ void AddDrawn(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, std::s
 
 }  // namespace
 
+int RouteSections(const game::WaypointManager& route) { return Sections(route); }
+
 std::shared_ptr<Mesh> BuildRouteStrip(game::WaypointManager& route, float from, float to, float y, float vScale,
-                                      const char* name) {
+                                      const std::string& name, int first, int last) {
   std::vector<Vec3> v;
   std::vector<Vec2> uv;
   std::vector<uint32_t> idx;
   const int n = Sections(route);
   const float step = route.Length / static_cast<float>(n);
+  if (last < 0 || last > n) last = n;
   Vec3 l0, r0;
-  for (int i = 0; i <= n; ++i) {
+  for (int i = first; i <= last; ++i) {
     const float d = step * static_cast<float>(i);
     const game::RoutePoint p = route.GetRoutePoint(d);
     const Vec3 right = RightOf(p.direction), lift{0, y, 0};
     const Vec3 l1 = p.position + right * from + lift, r1 = p.position + right * to + lift;
-    if (i > 0) AddQuad(v, uv, idx, l0, r0, l1, r1, (d - step) / vScale, d / vScale);
+    if (i > first) AddQuad(v, uv, idx, l0, r0, l1, r1, (d - step) / vScale, d / vScale);
     l0 = l1;
     r0 = r1;
   }
@@ -123,10 +127,14 @@ std::shared_ptr<Mesh> BuildKerbs(game::WaypointManager& route, float y) {
 
 void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
   const float half = kRoadWidth * 0.5f;
-  AddTrackPiece(scene, "Road", BuildRouteStrip(route, -half, half, 0, 12, "RaceRoad"),
-                Surface("RaceAsphalt", {0.2f, 0.2f, 0.22f, 1}, Stripes("RaceAsphaltTex", {0.95f, 0.95f, 0.97f, 1},
-                                                                            {0.92f, 0.92f, 0.95f, 1})),
-                {});
+  // The road in pieces of about 240 m: a wheel's ray then only meets the piece under it.
+  auto asphalt = Surface("RaceAsphalt", {0.2f, 0.2f, 0.22f, 1});
+  const int sections = RouteSections(route);
+  for (int first = 0, piece = 0; first < sections; first += kRoadPieceSections, ++piece) {
+    const std::string name = "Road" + std::to_string(piece);
+    AddTrackPiece(scene, name, BuildRouteStrip(route, -half, half, 0, 12, name, first, first + kRoadPieceSections), asphalt,
+                  {});
+  }
   // White edge lines and the kerbs lie just above the road; the wheels read the road beneath.
   AddDrawn(scene, "EdgeLineLeft", BuildRouteStrip(route, -half + 0.3f, -half + 0.55f, 0.012f, 8, "RaceEdgeL"),
            Surface("RaceLine", {0.92f, 0.92f, 0.9f, 1}));
@@ -149,7 +157,7 @@ void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
   line->AddComponent<MeshRenderer>()->SetMaterial(Surface("RaceStartLineMat", Color::White(), Chequer("RaceChequer")));
 
   // Grass round everything, a little below the road so the two never fight.
-  AddTrackPiece(scene, "Grass", BuildGroundMesh(1600, 64), Surface("RaceGrass", {0.24f, 0.42f, 0.18f, 1}),
+  AddTrackPiece(scene, "Grass", BuildGroundMesh(1600, 16), Surface("RaceGrass", {0.24f, 0.42f, 0.18f, 1}),
                 {150, -0.03f, 250});
 }
 

@@ -1,0 +1,112 @@
+// Races headless: the "Race" scene's two laps of four cars, and twenty computer cars on a long
+// grid. Counters give simulated seconds per wall second ("x_realtime").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/game_services.h"
+#include "content/content.h"
+#include "content/race/race_scene.h"
+#include "game/race/car_engine.h"
+#include "game/race/track_manager.h"
+#include "game/race/ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/light.h"
+
+namespace cw {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  // s, the headless loop's frame
+constexpr int kGridCars = 20;
+
+struct Run {
+  app::GameServices services;
+  Engine engine;
+
+  Run() : services(Options()), engine(services.Context()) {
+    app::InstallPlatformSystems(engine, services);
+    content::RegisterContent(engine);
+    engine.scenes().Register("RaceGrid20", [](Scene& scene) {
+      content::race::BuildRaceWorld(scene, kGridCars, false, "");
+      scene.CreateObject("Sun")->AddComponent<Light>()->type = LightType::Directional;
+    });
+  }
+  static app::Options Options() {
+    app::Options options;
+    options.headless = true;
+    options.profile = ":memory:";
+    return options;
+  }
+};
+
+int CountObjects(const GameObject& o) {
+  int n = 1;
+  for (const auto& c : o.children()) n += CountObjects(*c);
+  return n;
+}
+
+// From loading the scene to the last of the four cars finishing its two laps (the player's car
+// on its computer driver), about 11 s on the grid and two laps.
+void BM_RaceTwoLapsFourCars(benchmark::State& state) {
+  SetMinLogLevel(LogLevel::Warning);
+  Run run;
+  double simulated = 0, wall = 0, slowestLap = 0, slowestFinish = 0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    run.engine.LoadSceneNow(content::race::kRaceSceneName);
+    run.engine.Frame(kFrame);
+    auto* manager = run.engine.FindObjectOfType<game::UiManager>();
+    manager->Autopilot();
+    int frames = 1;
+    auto done = [&] {
+      for (int i = 0; i < game::UiManager::kCars; ++i)
+        if (manager->finishTime(i) == 0) return false;
+      return true;
+    };
+    while (!done() && frames < 240 * 60) {
+      run.engine.Frame(kFrame);
+      ++frames;
+    }
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    simulated += frames * kFrame;
+    for (int i = 0; i < game::UiManager::kCars; ++i) {
+      slowestLap = std::max(slowestLap, static_cast<double>(manager->bestLapTime(i)));
+      slowestFinish = std::max(slowestFinish, static_cast<double>(manager->finishTime(i)));
+    }
+    if (!done()) state.SkipWithError("the race did not finish");
+  }
+  state.counters["x_realtime"] = simulated / wall;
+  state.counters["race_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["slowest_best_lap_s"] = slowestLap;
+  state.counters["slowest_finish_s"] = slowestFinish;
+  int objects = 0;
+  for (const auto& root : run.engine.activeScene()->roots()) objects += CountObjects(*root);
+  state.counters["objects"] = objects;
+}
+BENCHMARK(BM_RaceTwoLapsFourCars)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Twenty computer cars two abreast over 80 m of grid, 60 s of racing.
+void BM_RaceTwentyCars(benchmark::State& state) {
+  SetMinLogLevel(LogLevel::Warning);
+  Run run;
+  double simulated = 0, wall = 0, leader = 0;
+  for (auto _ : state) {
+    run.engine.LoadSceneNow("RaceGrid20");
+    const auto begin = std::chrono::steady_clock::now();
+    const int frames = 60 * 60;
+    for (int i = 0; i < frames; ++i) run.engine.Frame(kFrame);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    simulated += frames * kFrame;
+    for (auto* t : run.engine.activeScene()->FindObjectsOfType<game::TrackManager>())
+      leader = std::max(leader, static_cast<double>(t->_progressDistance));
+  }
+  state.counters["x_realtime"] = simulated / wall;
+  state.counters["leader_m_after_60s"] = leader;
+}
+BENCHMARK(BM_RaceTwentyCars)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace cw
