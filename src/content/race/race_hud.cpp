@@ -23,81 +23,45 @@ namespace {
 
 constexpr float kMaxRpm = 5500;
 
-// A small dark card with a dim caption above a big value and a dim suffix ("/4").
-Label* Counter(GameObject& parent, std::string name, std::string caption, std::string initial, Vec2 at,
-              std::string suffix, Label*& suffixOut) {
-  Image* card = ui::Panel(parent, {.name = name,
-                                   .position = at,
-                                   .size = {220, 130},
-                                   .color = palette::kPanel,
-                                   .radius = 18,
-                                   .anchor = ui::kTopLeft});
+Image* Card(GameObject& parent, std::string name, Vec2 at, Vec2 size, Color color, float radius, ui::Anchor anchor) {
+  Image* card = ui::Panel(parent, {.name = std::move(name), .position = at, .size = size, .color = color,
+                                   .radius = radius, .anchor = anchor});
   card->raycastTarget = false;
-  ui::Text(card->gameObject(), {.name = "Caption",
-                                .text = std::move(caption),
-                                .position = {0, 38},
-                                .size = {200, 36},
-                                .fontSize = 24,
-                                .color = palette::kTextDim,
-                                .bold = true});
-  Label* value = ui::Text(card->gameObject(), {.name = "Value",
-                                               .text = std::move(initial),
-                                               .position = {-40, -14},
-                                               .size = {100, 76},
-                                               .fontSize = 64,
-                                               .color = palette::kText,
-                                               .bold = true,
-                                               .alignment = TextAlignment::MiddleRight});
-  suffixOut = ui::Text(card->gameObject(), {.name = "Suffix",
-                                            .text = std::move(suffix),
-                                            .position = {46, -22},
-                                            .size = {80, 50},
-                                            .fontSize = 34,
-                                            .color = palette::kAccent,
-                                            .bold = true,
-                                            .alignment = TextAlignment::MiddleLeft});
+  return card;
+}
+
+Label* Line(GameObject& parent, std::string name, std::string text, Vec2 at, Vec2 size, float fontSize, Color color,
+            TextAlignment alignment = TextAlignment::MiddleCenter) {
+  return ui::Text(parent, {.name = std::move(name), .text = std::move(text), .position = at, .size = size,
+                           .fontSize = fontSize, .color = color, .bold = true, .alignment = alignment});
+}
+
+// A small dark card with a dim caption above a big value and its suffix ("/4").
+Label* Counter(GameObject& parent, std::string name, std::string caption, std::string initial, Vec2 at,
+               std::string suffix) {
+  GameObject& card = Card(parent, std::move(name), at, {220, 130}, palette::kPanel, 18, ui::kTopLeft)->gameObject();
+  Line(card, "Caption", std::move(caption), {0, 38}, {200, 36}, 24, palette::kTextDim);
+  Label* value =
+      Line(card, "Value", std::move(initial), {-40, -14}, {100, 76}, 64, palette::kText, TextAlignment::MiddleRight);
+  Line(card, "Suffix", std::move(suffix), {46, -22}, {80, 50}, 34, palette::kAccent, TextAlignment::MiddleLeft);
   return value;
 }
 
 void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
-  Image* group = ui::Panel(canvas, {.name = "Speedometer",
-                                    .position = {-40, 40},
-                                    .size = {520, 250},
-                                    .color = palette::kPanel,
-                                    .radius = 26,
-                                    .anchor = ui::kBottomRight});
-  group->raycastTarget = false;
-  GameObject& g = group->gameObject();
+  GameObject& g = Card(canvas, "Speedometer", {-40, 40}, {520, 250}, palette::kPanel, 26, ui::kBottomRight)->gameObject();
   m.speedometer = &g;
-  m.txtSpeed = ui::Text(g, {.name = "txtSpeed",
-                            .text = "000",
-                            .position = {-50, 36},
-                            .size = {300, 130},
-                            .fontSize = 112,
-                            .color = palette::kText,
-                            .bold = true});
-  m.txtKm = ui::Text(g, {.name = "txtKm",
-                         .text = "Km/h",
-                         .position = {-50, -40},
-                         .size = {200, 40},
-                         .fontSize = 28,
-                         .color = palette::kTextDim,
-                         .bold = true});
+  m.txtSpeed = Line(g, "txtSpeed", "000", {-50, 36}, {300, 130}, 112, palette::kText);
+  m.txtKm = Line(g, "txtKm", "Km/h", {-50, -40}, {200, 40}, 28, palette::kTextDim);
   // The gear: a digit drawn like a dashboard's, in the accent colour.
-  ui::Text(g, {.name = "GearCaption",
-               .text = "GEAR",
-               .position = {175, 78},
-               .size = {120, 30},
-               .fontSize = 22,
-               .color = palette::kTextDim,
-               .bold = true});
+  Line(g, "GearCaption", "GEAR", {175, 78}, {120, 30}, 22, palette::kTextDim);
+  Resources& art = ui::ResourcesOf(canvas);
   GameObject* gear = ui::Node(g, "imgGear", {175, 8}, {72, 108});
   auto* gearImage = gear->AddComponent<Image>();
-  gearImage->sprite = DigitSprite(1);
+  gearImage->sprite = DigitSprite(art, 1);
   gearImage->color = palette::kAccent;
   gearImage->raycastTarget = false;
   m.imgGear = gearImage;
-  for (int i = 1; i <= 6; ++i) m.sptGear.push_back(DigitSprite(i));
+  for (int i = 1; i <= 6; ++i) m.sptGear.push_back(DigitSprite(art, i));
 
   // The rev bar: display only.
   GameObject* bar = ui::Node(g, "rpmSlider", {0, -92}, {460, 18});
@@ -111,54 +75,27 @@ void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
 }
 
 void BuildPanel(GameObject& canvas, game::UiManager& m) {
-  Image* panel = ui::Panel(canvas, {.name = "InfoPanel",
-                                    .position = {-40, 300},
-                                    .size = {300, 96},
-                                    .color = palette::kPanelLight,
-                                    .radius = 18,
-                                    .anchor = ui::kBottomRight});
-  panel->raycastTarget = false;
-  m.txtSpeedPainel = ui::Text(panel->gameObject(), {.name = "txtSpeedPainel",
-                                                    .text = "000 Km/h",
-                                                    .position = {0, 20},
-                                                    .size = {280, 40},
-                                                    .fontSize = 28,
-                                                    .color = palette::kText,
-                                                    .bold = true});
-  m.txtRPMPainel = ui::Text(panel->gameObject(), {.name = "txtRPMPainel",
-                                                  .text = "0",
-                                                  .position = {0, -22},
-                                                  .size = {280, 36},
-                                                  .fontSize = 24,
-                                                  .color = palette::kCyan,
-                                                  .bold = true});
+  GameObject& p = Card(canvas, "InfoPanel", {-40, 300}, {300, 96}, palette::kPanelLight, 18, ui::kBottomRight)->gameObject();
+  m.txtSpeedPainel = Line(p, "txtSpeedPainel", "000 Km/h", {0, 20}, {280, 40}, 28, palette::kText);
+  m.txtRPMPainel = Line(p, "txtRPMPainel", "0", {0, -22}, {280, 36}, 24, palette::kCyan);
 }
 
 void BuildResults(GameObject& canvas, game::UiManager& m) {
   GameObject* final = ui::FullScreen(canvas, "finalMenu");
   ui::Shade(*final);
-  Image* card = ui::Panel(
-      *final, {.name = "Card", .position = {0, 0}, .size = {820, 520}, .color = palette::kPanel, .radius = 30});
-  GameObject& c = card->gameObject();
+  GameObject& c = Card(*final, "Card", {0, 0}, {820, 520}, palette::kPanel, 30, ui::kCentre)->gameObject();
   ui::IconImage(c, "Flag", ui::Icon::Flag, {0, 170}, 90, palette::kAccent);
-  ui::Text(c, {.name = "Title",
-               .text = "RACE FINISHED",
-               .position = {0, 90},
-               .size = {760, 60},
-               .fontSize = 46,
-               .color = palette::kText,
-               .bold = true});
-  m.txtFinal = ui::Text(c, {.name = "txtFinal",
-                            .text = "You finished 4th.",
-                            .position = {0, 10},
-                            .size = {760, 70},
-                            .fontSize = 54,
-                            .color = palette::kAccent,
-                            .bold = true});
+  Line(c, "Title", "RACE FINISHED", {0, 90}, {760, 60}, 46, palette::kText);
+  m.txtFinal = Line(c, "txtFinal", "You finished 4th.", {0, 10}, {760, 70}, 54, palette::kAccent);
   GameObject& target = m.gameObject();
-  ui::ActionButton(c, {"BtnRestart", "RACE AGAIN", {-250, -150}, {230, 90}, ui::ButtonStyle::Primary}, target, "SceneLoad");
-  ui::ActionButton(c, {"BtnGarage", "GARAGE", {0, -150}, {230, 90}, ui::ButtonStyle::Secondary}, target, "Garage");
-  ui::ActionButton(c, {"BtnQuit", "QUIT", {250, -150}, {230, 90}, ui::ButtonStyle::Danger}, target, "Quit");
+  ui::ActionButton(c, {.name = "BtnRestart", .caption = "RACE AGAIN", .position = {-250, -150}, .size = {230, 90},
+                       .style = ui::ButtonStyle::Primary},
+                   target, "SceneLoad");
+  ui::ActionButton(c, {.name = "BtnGarage", .caption = "GARAGE", .position = {0, -150}, .size = {230, 90}}, target,
+                   "Garage");
+  ui::ActionButton(c, {.name = "BtnQuit", .caption = "QUIT", .position = {250, -150}, .size = {230, 90},
+                       .style = ui::ButtonStyle::Danger},
+                   target, "Quit");
   final->SetActive(false);
   m.finalMenu = final;
 }
@@ -169,65 +106,48 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
   ui::TemplateResources art(resources);
   auto root = std::make_unique<GameObject>("RaceMenu");
   root->AddComponent<Canvas>()->sortOrder = 10;
-  auto* menu = root->AddComponent<game::MainMenu>();
-  (void)menu;
+  root->AddComponent<game::MainMenu>();
 
   // The pause switch, top centre.
   GameObject* pause = ui::Node(*root, "PauseToggle", {0, -30}, {96, 96}, ui::kTop);
   auto* image = pause->AddComponent<Image>();
-  image->sprite = ui::Disc(ui::ResourcesOf(*pause));
+  image->sprite = ui::Disc(resources);
   image->color = palette::kPanelLight;
   auto* toggle = pause->AddComponent<Toggle>();
   toggle->targetGraphic = image;
-  ui::Text(*pause, {.name = "Bars",
-                    .text = "II",
-                    .position = {0, 0},
-                    .size = {80, 80},
-                    .fontSize = 40,
-                    .color = palette::kText,
-                    .bold = true});
+  Line(*pause, "Bars", "II", {0, 0}, {80, 80}, 40, palette::kText);
   auto* pauseSwitch = pause->AddComponent<game::MenuPause>();
 
   GameObject* panel = ui::FullScreen(*root, "PausePanel");
   ui::Shade(*panel);
-  Image* card = ui::Panel(
-      *panel, {.name = "Card", .position = {0, 0}, .size = {560, 640}, .color = palette::kPanel, .radius = 30});
-  GameObject& c = card->gameObject();
-  ui::Text(c, {.name = "Title",
-               .text = "PAUSED",
-               .position = {0, 240},
-               .size = {500, 70},
-               .fontSize = 52,
-               .color = palette::kText,
-               .bold = true});
-  ui::ActionButton(c, {"BtnResume", "RESUME", {0, 120}, {400, 92}, ui::ButtonStyle::Primary}, *root, "Resume");
-  ui::ActionButton(c, {"BtnRestart", "RESTART", {0, 10}, {400, 92}}, *root, "SceneLoad");
-  ui::ActionButton(c, {"BtnGarage", "GARAGE", {0, -100}, {400, 92}}, *root, "Garage");
-  ui::ActionButton(c, {"BtnQuit", "QUIT", {0, -210}, {400, 92}, ui::ButtonStyle::Danger}, *root, "Quit");
+  GameObject& c = Card(*panel, "Card", {0, 0}, {560, 640}, palette::kPanel, 30, ui::kCentre)->gameObject();
+  Line(c, "Title", "PAUSED", {0, 240}, {500, 70}, 52, palette::kText);
+  ui::ActionButton(c, {.name = "BtnResume", .caption = "RESUME", .position = {0, 120}, .size = {400, 92},
+                       .style = ui::ButtonStyle::Primary},
+                   *root, "Resume");
+  ui::ActionButton(c, {.name = "BtnRestart", .caption = "RESTART", .position = {0, 10}, .size = {400, 92}}, *root,
+                   "SceneLoad");
+  ui::ActionButton(c, {.name = "BtnGarage", .caption = "GARAGE", .position = {0, -100}, .size = {400, 92}}, *root,
+                   "Garage");
+  ui::ActionButton(c, {.name = "BtnQuit", .caption = "QUIT", .position = {0, -210}, .size = {400, 92},
+                       .style = ui::ButtonStyle::Danger},
+                   *root, "Quit");
   panel->SetActive(false);
   pauseSwitch->menuPanel = panel;
   return root;
 }
 
 void BuildRaceHud(Scene& scene, game::UiManager& m) {
-  GameObject* canvas = scene.CreateObject("RaceCanvas");
-  canvas->AddComponent<Canvas>();
-
-  Label* suffix = nullptr;
-  m.pos1 = Counter(*canvas, "Position", "POSITION", "4", {40, -40}, "/4", suffix);
-  m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -40}, "/" + std::to_string(m.totalLaps), suffix);
+  GameObject* canvas = ui::CanvasRoot(scene, "RaceCanvas");
+  m.pos1 = Counter(*canvas, "Position", "POSITION", "4", {40, -40}, "/4");
+  m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -40}, "/" + std::to_string(m.totalLaps));
 
   GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -40}, {380, 96}, ui::kTopRight);
-  Button* camButton = ui::ActionButton(
-      *cams, {"Button", "", {0, 0}, {380, 96}, ui::ButtonStyle::Secondary, ui::kCentre, 28, true, ui::Icon::Eye},
-      m.gameObject(), "NextCamera");
-  m.txtCamName = ui::Text(camButton->gameObject(), {.name = "txtCamName",
-                                                    .text = "Change camera",
-                                                    .position = {30, 0},
-                                                    .size = {300, 80},
-                                                    .fontSize = 28,
-                                                    .color = palette::kText,
-                                                    .bold = true});
+  Button* camButton = ui::ActionButton(*cams,
+                                       {.name = "Button", .size = {380, 96}, .fontSize = 28, .hasIcon = true,
+                                        .icon = ui::Icon::Eye},
+                                       m.gameObject(), "NextCamera");
+  m.txtCamName = Line(camButton->gameObject(), "txtCamName", "Change camera", {30, 0}, {300, 80}, 28, palette::kText);
   cams->SetActive(false);
   m.btoCams = cams;
 

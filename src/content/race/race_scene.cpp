@@ -180,8 +180,8 @@ void BuildRaceScene(Scene& scene) {
 }
 
 void RegisterRaceScene(Engine& engine) {
-  engine.resources().RegisterTemplate(kRaceMenuTemplate,
-                                      [&resources = engine.resources()] { return BuildRaceMenu(resources); });
+  Resources* resources = &engine.resources();
+  resources->RegisterTemplate(kRaceMenuTemplate, [resources] { return BuildRaceMenu(*resources); });
   engine.scenes().Register(kRaceSceneName, BuildRaceScene);
 }
 
