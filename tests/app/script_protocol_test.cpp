@@ -62,7 +62,7 @@ class ScriptProtocolTest : public cw::testing::EngineFixture {
   }
   void TearDown() override {
     runner.reset();
-    game::TheManager::vehicleController = nullptr;
+    game::TheManager::ResetAll();
     game::PlayerInputRoute::axisReader = nullptr;
     EngineFixture::TearDown();
   }

@@ -30,14 +30,7 @@ class DrivingFixture : public GarageFixture {
     ResetDrivingStatics();
   }
   static void ResetDrivingStatics() {
-    using M = game::TheManager;
-    M::mileMultiplier = 1;
-    M::currentDistanceUnit.clear();
-    M::currentSpeedUnit.clear();
-    M::trafficMode = false;
-    M::boosting = false;
-    M::driftMode = M::driftExtremeMode = false;
-    M::noAdTime = 0;
+    game::TheManager::ResetAll();
     game::GasButton::pressed = false;
     game::NOSButton::pressed = false;
     game::ArrowsControlButton::sensitivity = 0;

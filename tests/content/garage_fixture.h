@@ -113,13 +113,7 @@ class GarageFixture : public ::testing::Test {
 
   // What a run starts with: statics as the program has them at its start.
   static void ResetStatics() {
-    using M = game::TheManager;
-    M::mainGarageOpenedCount = 0;
-    M::theGameHour = 0;
-    M::currentCarID.clear();
-    M::currentDistanceUnit.clear();
-    M::marketParent = nullptr;
-    M::carMainMaterial = nullptr;
+    game::TheManager::ResetAll();
     game::MainGarageManager::hourSet = false;
     game::AccelerometerInputSetter::sensitivity = 0;
     game::CarAssembly::showroomRecord = nullptr;

@@ -38,9 +38,7 @@ class MarketContent : public cw::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    game::TheManager::marketParent = nullptr;
-    game::TheManager::shopManager = nullptr;
-    game::TheManager::currentPlayerName.clear();
+    game::TheManager::ResetAll();
     engine->AddSystem(std::make_unique<InputSystem>());
     engine->AddSystem(std::make_unique<UiSystem>());
     RegisterMarketContent(*engine);

@@ -1,58 +1,18 @@
 #include "game/core/the_manager.h"
 
-#include "game/car/catalogue_record.h"
-#include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 
 namespace cw::game {
 
-namespace {
-// The car every profile starts with; a stored ID that names no car falls back to it.
-constexpr std::string_view kStarterCarID = "010";
-}  // namespace
-
-StockCarProperties* TheManager::CurrentCarRecord(Engine& engine) {
-  return FindCatalogueRecord(engine.resources(), currentCarID);
-}
-
-void TheManager::GetCurrentCarValues(Engine& engine, bool getRealCarValues) {
-  ProfileStore profile(*engine.services().store);
-  if (getRealCarValues) currentCarID = profile.Get(keys::CurrentCarID);
-
-  // No car chosen yet (a profile the garage has not set up): the starter car.
-  if (currentCarID.empty()) currentCarID = kStarterCarID;
-  StockCarProperties* record = CurrentCarRecord(engine);
-  if (!record && currentCarID != kStarterCarID) {
-    // A damaged profile must not leave the game without a car to build; the stored ID is kept.
-    if (FindCatalogueRecord(engine.resources(), kStarterCarID)) {
-      LogWarning("car \"{}\" is not in the catalogue; using the starter car \"{}\"", LogValue(currentCarID), kStarterCarID);
-      currentCarID = kStarterCarID;
-      record = CurrentCarRecord(engine);
-    }
-  }
-  // Level 1 keeps prices from collapsing to nothing when the catalogue is missing altogether.
-  currentCarLevel = record ? record->requiredLevel : 1;
-
-  const std::string& car = currentCarID;
-  currentRimType = profile.GetForCar(car, keys::CurrentRimType);
-  currentRimID = profile.GetForCar(car, keys::CurrentRimID);
-  currentTireSizeID = profile.GetForCar(car, keys::CurrentTireSizeID);
-  currentTireType = profile.GetForCar(car, keys::CurrentTireType);
-  currentHoodID = profile.GetForCar(car, keys::CurrentHoodID);
-  currentRoofScoopID = profile.GetForCar(car, keys::CurrentRoofScoopID);
-  currentSpoilerID = profile.GetForCar(car, keys::CurrentSpoilerID);
-  currentVinylID = profile.GetForCar(car, keys::CurrentVinylName);
-  currentVinylType = profile.GetForCar(car, keys::CurrentVinylType);
-  currentWindowStickerID = profile.GetForCar(car, keys::CurrentWindowStickerID);
-  currentTireSideID = profile.GetForCar(car, keys::CurrentTireSideID);
-}
-
-float TheManager::stockCarViewDistance() {
-  GameObject* car = carObject.Get();
-  auto* record = car ? car->GetComponent<StockCarProperties>() : nullptr;
-  return record ? record->stockCarViewDistance : 0;
+void TheManager::ResetAll() {
+  CurrentCar::values = {};
+  CarPerformance::values = {};
+  BuiltCar::values = {};
+  Economy::values = {};
+  Session::values = {};
+  DrivingState::values = {};
+  SceneLinks::values = {};
 }
 
 int TheManager::currentGraphicsLevel(Engine& engine) {

@@ -50,9 +50,7 @@ class BuiltCarOperations : public cw::testing::EngineFixture {
     M::stockRearPositionX = controller->wheels[3].collider->transform().localPosition().x;
   }
   void TearDown() override {
-    M::carObject = nullptr;
-    M::vehicleController = nullptr;
-    M::brakeLightMat = nullptr;
+    M::ResetAll();
     EngineFixture::TearDown();
   }
   float WheelX(int i) const {
@@ -132,9 +130,7 @@ TEST_F(BuiltCarOperations, RepairAsksTheController) {
 }
 
 TEST(CarOperationsWithoutACar, DoNothing) {
-  M::vehicleController = nullptr;
-  M::carObject = nullptr;
-  M::brakeLightMat = nullptr;
+  M::ResetAll();
   CarAssembly::SetSuspension(8, 0.2f);
   CarAssembly::SetActiveLensFlares(true);
   CarAssembly::SetBrakeMaterial(1);

@@ -45,8 +45,7 @@ class PerformanceModel : public cw::testing::EngineFixture {
     TheManager::carKeeper = keeper;
   }
   void TearDown() override {
-    TheManager::vehicleController = nullptr;
-    TheManager::carKeeper = nullptr;
+    TheManager::ResetAll();
     EngineFixture::TearDown();
   }
 

@@ -11,7 +11,7 @@ class CareerRules : public cw::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    TheManager::currentPlayerName = "";
+    TheManager::ResetAll();
     TheManager::currentCarID = "010";
     TheManager::currentCarLevel = 1;
   }

@@ -14,8 +14,7 @@ class CurrentCarValues : public cw::testing::EngineFixture {
     EngineFixture::SetUp();
     AddCar("010", 1);
     AddCar("050", 3);
-    TheManager::currentCarID.clear();
-    TheManager::currentCarLevel = 0;
+    TheManager::ResetAll();
   }
   void AddCar(const std::string& id, int level) {
     engine->resources().RegisterTemplate("CarPrefabs/" + id + "_Car", [id, level] {

@@ -32,8 +32,7 @@ class Market : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    game::TheManager::marketParent = nullptr;
-    game::TheManager::shopManager = nullptr;
+    game::TheManager::ResetAll();
     engine->resources().RegisterTemplate(std::string(game::MarketParent::kTemplatePath), [] {
       auto root = std::make_unique<GameObject>("MarketParent");
       root->AddComponent<AlphaGroup>();
