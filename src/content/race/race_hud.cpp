@@ -22,6 +22,7 @@ namespace palette = ui::palette;
 namespace {
 
 constexpr float kMaxRpm = 5500;
+constexpr float kTopInset = 110;  // canvas units
 
 Image* Card(GameObject& parent, std::string name, Vec2 at, Vec2 size, Color color, float radius, ui::Anchor anchor) {
   Image* card = ui::Panel(parent, {.name = std::move(name), .position = at, .size = size, .color = color,
@@ -109,7 +110,7 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
   root->AddComponent<game::MainMenu>();
 
   // The pause switch, top centre.
-  GameObject* pause = ui::Node(*root, "PauseToggle", {0, -30}, {96, 96}, ui::kTop);
+  GameObject* pause = ui::Node(*root, "PauseToggle", {0, -kTopInset}, {96, 96}, ui::kTop);
   auto* image = pause->AddComponent<Image>();
   image->sprite = ui::Disc(resources);
   image->color = palette::kPanelLight;
@@ -139,10 +140,11 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
 
 void BuildRaceHud(Scene& scene, game::UiManager& m) {
   GameObject* canvas = ui::CanvasRoot(scene, "RaceCanvas");
-  m.pos1 = Counter(*canvas, "Position", "POSITION", "4", {40, -40}, "/4");
-  m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -40}, "/" + std::to_string(m.totalLaps));
+  // The top row sits below the strip an advertisement banner may take.
+  m.pos1 = Counter(*canvas, "Position", "POSITION", "4", {40, -kTopInset}, "/4");
+  m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -kTopInset}, "/" + std::to_string(m.totalLaps));
 
-  GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -40}, {380, 96}, ui::kTopRight);
+  GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -kTopInset}, {380, 96}, ui::kTopRight);
   Button* camButton = ui::ActionButton(*cams,
                                        {.name = "Button", .size = {380, 96}, .fontSize = 28, .hasIcon = true,
                                         .icon = ui::Icon::Eye},

@@ -76,6 +76,7 @@ RaceWorld BuildRaceWorld(Scene& scene, int carCount, bool withPlayer, const std:
   const game::RoutePoint start = route.GetRoutePoint(0);
   const Vec3 right = Cross(Vec3::Up(), start.direction).Normalized();
   const Quat facing = Quat::LookRotation(start.direction);
+  std::vector<Vec3> slots;
   for (int i = 0; i < carCount; ++i) {
     const bool player = withPlayer && i == 0;
     const int design = withPlayer ? i - 1 : i;
@@ -85,6 +86,7 @@ RaceWorld BuildRaceWorld(Scene& scene, int carCount, bool withPlayer, const std:
     const float side = i % 2 == 0 ? -kGridHalfGap : kGridHalfGap;
     const Vec3 at = start.position - start.direction * (kGridSpacing * static_cast<float>(row + 1)) + right * side +
                     Vec3{0, 0.05f, 0};
+    slots.push_back(at);
     GameObject* instance = scene.Instantiate(*car, at, facing);
     instance->SetName("Car" + std::to_string(i));
 
@@ -100,6 +102,7 @@ RaceWorld BuildRaceWorld(Scene& scene, int carCount, bool withPlayer, const std:
     if (auto* ai = instance->GetComponent<game::AiControl>()) ai->_target = &target->transform();
     world.cars.push_back(instance->GetComponent<game::CarEngine>());
   }
+  AddGridSlots(scene, slots, facing);
   return world;
 }
 

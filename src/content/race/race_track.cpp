@@ -66,7 +66,7 @@ std::shared_ptr<Material> Surface(const char* name, Color color, std::shared_ptr
   return m;
 }
 
-void AddDrawn(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+void AddDrawn(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
   GameObject* o = scene.CreateObject(name);
   o->AddComponent<MeshFilter>(std::move(mesh));
   auto* r = o->AddComponent<MeshRenderer>();
@@ -123,6 +123,19 @@ std::shared_ptr<Mesh> BuildKerbs(game::WaypointManager& route, float y) {
     AddQuad(v, uv, idx, l0, r0, l1, r1, d / 2, (d + step) / 2);
   }
   return Finish(std::move(v), std::move(uv), idx, "RaceKerbs");
+}
+
+void AddGridSlots(Scene& scene, const std::vector<Vec3>& slots, Quat facing) {
+  auto marks = std::make_shared<Mesh>("RaceGridSlots");
+  auto bar = BuildBox({2.6f, 0.01f, 0.25f}, {}, "RaceGridBar");
+  auto side = BuildBox({0.2f, 0.01f, 2.4f}, {}, "RaceGridSide");
+  for (const Vec3& at : slots) {
+    const Vec3 ground{at.x, 0.012f, at.z};
+    AppendMesh(*marks, *bar, ground + facing * Vec3{0, 0, 2.6f}, facing);
+    for (float x : {-1.2f, 1.2f}) AppendMesh(*marks, *side, ground + facing * Vec3{x, 0, 1.5f}, facing);
+  }
+  marks->RecalculateBounds();
+  AddDrawn(scene, "GridSlots", marks, Surface("RaceGridPaint", {0.92f, 0.92f, 0.9f, 1}));
 }
 
 void AddTrackSurface(Scene& scene, game::WaypointManager& route) {

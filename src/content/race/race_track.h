@@ -26,6 +26,9 @@ int RouteSections(const game::WaypointManager& route);
 // Red and white kerbs on the inside of every bend tighter than 250 m.
 std::shared_ptr<Mesh> BuildKerbs(game::WaypointManager& route, float y);
 
+// White grid boxes under the cars' starting places (one mesh): a bar in front and two sides.
+void AddGridSlots(Scene& scene, const std::vector<Vec3>& slots, Quat facing);
+
 // The road, kerbs, start line and the grass around: the road and grass are collided with.
 void AddTrackSurface(Scene& scene, game::WaypointManager& route);
 

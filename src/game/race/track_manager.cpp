@@ -16,8 +16,10 @@ void TrackManager::Update() {
     _lastPosition = position;
     firstFrame_ = false;
   }
+  // The distance of this frame over this frame's time, so the estimate (and with it how far
+  // ahead the target runs) does not change with the frame rate.
   if (time.deltaTime > 0)
-    _speed += (Distance(_lastPosition, position) / time.fixedDeltaTime - _speed) * Clamp01(time.deltaTime);
+    _speed += (Distance(_lastPosition, position) / time.deltaTime - _speed) * Clamp01(time.deltaTime);
 
   if (Transform* target = _target.Get()) {
     target->SetPosition(circuit->GetRoutePoint(_progressDistance + _lato + _latf * _speed).position);

@@ -39,11 +39,11 @@ class TrackManagerTest : public testing::EngineFixture {
     });
   }
   // Moves the car along the straight at `speed` m/s for `seconds`.
-  void DriveAlong(float speed, float seconds) {
-    const int frames = static_cast<int>(seconds * 60);
+  void DriveAlong(float speed, float seconds, float fps = 60) {
+    const int frames = static_cast<int>(seconds * fps);
     for (int i = 0; i < frames; ++i) {
-      car->transform().SetPosition(car->transform().position() + Vec3{0, 0, speed / 60});
-      Frames(1);
+      car->transform().SetPosition(car->transform().position() + Vec3{0, 0, speed / fps});
+      Frames(1, 1 / fps);
     }
   }
 };
@@ -53,6 +53,16 @@ TEST_F(TrackManagerTest, FirstFrameSpeedIsNotTheDistanceFromTheOrigin) {
   EXPECT_LT(tracker->_speed, 0.01f);
   // The target waits 5 m ahead of the progress point (which has not moved yet).
   EXPECT_NEAR(target->position().z, 5.0f, 0.1f);
+}
+
+// The estimate divides each frame's distance by that frame's time, so it reads the true speed
+// at any frame rate (not the distance over the physics step).
+TEST_F(TrackManagerTest, SpeedEstimateDoesNotDependOnTheFrameRate) {
+  for (float fps : {30.0f, 60.0f, 144.0f}) {
+    SetUp();
+    DriveAlong(30, 8, fps);
+    EXPECT_NEAR(tracker->_speed, 30.0f, 0.5f) << fps << " fps";
+  }
 }
 
 TEST_F(TrackManagerTest, ProgressFollowsTheCarAndNeverGoesBack) {
