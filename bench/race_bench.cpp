@@ -1,8 +1,10 @@
 // Races headless: the "Race" scene's two laps of four cars, and twenty computer cars on a long
-// grid. Counters give simulated seconds per wall second ("x_realtime").
+// grid. Counters give simulated seconds per wall second ("x_realtime") and per second of this
+// process's processor time ("x_cpu"), which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "app/command_line.h"
@@ -53,9 +55,10 @@ int CountObjects(const GameObject& o) {
 void BM_RaceTwoLapsFourCars(benchmark::State& state) {
   SetMinLogLevel(LogLevel::Warning);
   Run run;
-  double simulated = 0, wall = 0, slowestLap = 0, slowestFinish = 0;
+  double simulated = 0, wall = 0, cpu = 0, slowestLap = 0, slowestFinish = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
+    const std::clock_t cpuBegin = std::clock();
     run.engine.LoadSceneNow(content::race::kRaceSceneName);
     run.engine.Frame(kFrame);
     auto* manager = run.engine.FindObjectOfType<game::UiManager>();
@@ -71,6 +74,7 @@ void BM_RaceTwoLapsFourCars(benchmark::State& state) {
       ++frames;
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    cpu += static_cast<double>(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
     simulated += frames * kFrame;
     for (int i = 0; i < game::UiManager::kCars; ++i) {
       slowestLap = std::max(slowestLap, static_cast<double>(manager->bestLapTime(i)));
@@ -79,6 +83,7 @@ void BM_RaceTwoLapsFourCars(benchmark::State& state) {
     if (!done()) state.SkipWithError("the race did not finish");
   }
   state.counters["x_realtime"] = simulated / wall;
+  state.counters["x_cpu"] = simulated / cpu;
   state.counters["race_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["slowest_best_lap_s"] = slowestLap;
   state.counters["slowest_finish_s"] = slowestFinish;
@@ -92,18 +97,21 @@ BENCHMARK(BM_RaceTwoLapsFourCars)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_RaceTwentyCars(benchmark::State& state) {
   SetMinLogLevel(LogLevel::Warning);
   Run run;
-  double simulated = 0, wall = 0, leader = 0;
+  double simulated = 0, wall = 0, cpu = 0, leader = 0;
   for (auto _ : state) {
     run.engine.LoadSceneNow("RaceGrid20");
     const auto begin = std::chrono::steady_clock::now();
+    const std::clock_t cpuBegin = std::clock();
     const int frames = 60 * 60;
     for (int i = 0; i < frames; ++i) run.engine.Frame(kFrame);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    cpu += static_cast<double>(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
     simulated += frames * kFrame;
     for (auto* t : run.engine.activeScene()->FindObjectsOfType<game::TrackManager>())
       leader = std::max(leader, static_cast<double>(t->_progressDistance));
   }
   state.counters["x_realtime"] = simulated / wall;
+  state.counters["x_cpu"] = simulated / cpu;
   state.counters["leader_m_after_60s"] = leader;
 }
 BENCHMARK(BM_RaceTwentyCars)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -67,30 +67,42 @@ GameObject* AddChunk(Scene& scene, GameObject& parent, const std::string& name, 
   return o;
 }
 
+// Each side's barriers in short runs, so a chunk's bounds stay beside the road and the wheels'
+// ground rays rarely look into one.
+constexpr int kBarriersPerChunk = 12;
+
 void AddBarriers(Scene& scene, game::WaypointManager& route, const std::vector<Vec3>& samples) {
   GameObject* group = scene.CreateObject("Barriers");
   auto block = BuildBox({4.8f, 0.9f, 0.9f}, {0, 0.45f, 0}, "RaceBarrierBlock");
   auto material = Surface("RaceBarrierMat", {0.85f, 0.2f, 0.15f, 1});
-  std::shared_ptr<Mesh> chunk;
-  int pieces = 0, chunks = 0;
-  auto flush = [&] {
-    if (!chunk) return;
-    AddChunk(scene, *group, "Barriers" + std::to_string(chunks++), chunk, {material}, true);
-    chunk.reset();
-    pieces = 0;
+  struct Run {
+    std::shared_ptr<Mesh> mesh;
+    int pieces = 0;
+  };
+  Run runs[2];
+  int chunks = 0;
+  auto flush = [&](Run& run) {
+    if (!run.mesh) return;
+    AddChunk(scene, *group, "Barriers" + std::to_string(chunks++), run.mesh, {material}, true);
+    run = {};
   };
   for (float d = 0; d < route.Length; d += kBarrierSpacing) {
     const game::RoutePoint p = route.GetRoutePoint(d);
     const Vec3 right = Cross(Vec3::Up(), p.direction).Normalized();
-    for (float side : {-1.0f, 1.0f}) {
-      const Vec3 at = p.position + right * (side * kBarrierOffset);
-      if (DistanceToRoute(samples, at) < kBarrierOffset - 1.5f) continue;  // inside a tight bend
-      if (!chunk) chunk = std::make_shared<Mesh>("RaceBarriers" + std::to_string(chunks));
-      AppendMesh(*chunk, *block, at, Quat::LookRotation(right));
-      if (++pieces == kPiecesPerChunk) flush();
+    for (int side = 0; side < 2; ++side) {
+      Run& run = runs[side];
+      const Vec3 at = p.position + right * ((side ? 1.0f : -1.0f) * kBarrierOffset);
+      if (DistanceToRoute(samples, at) < kBarrierOffset - 1.5f) {  // inside a tight bend: end the run
+        flush(run);
+        continue;
+      }
+      if (!run.mesh) run.mesh = std::make_shared<Mesh>("RaceBarriers" + std::to_string(chunks));
+      AppendMesh(*run.mesh, *block, at, Quat::LookRotation(right));
+      if (++run.pieces == kBarriersPerChunk) flush(run);
     }
   }
-  flush();
+  flush(runs[0]);
+  flush(runs[1]);
 }
 
 std::shared_ptr<Mesh> BuildCone(float radius, float bottom, float top, int sides) {

@@ -12,14 +12,27 @@ namespace cw {
 
 AudioMixer* AudioMixer::Find(const Engine& engine) { return engine.GetSystem<AudioMixer>(); }
 
+namespace {
+// One walk for both kinds, told apart by type name: this runs every frame over every object, and
+// a failed dynamic_cast per component and kind cost more than the mixing itself in busy scenes.
+void Collect(const GameObject& object, std::vector<AudioSource*>& sources, std::vector<AudioListener*>& listeners) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& c : object.components()) {
+    const std::string_view type = c->TypeName();
+    if (type == AudioSource::kTypeName)
+      sources.push_back(static_cast<AudioSource*>(c.get()));
+    else if (type == AudioListener::kTypeName)
+      listeners.push_back(static_cast<AudioListener*>(c.get()));
+  }
+  for (const auto& child : object.children()) Collect(*child, sources, listeners);
+}
+}  // namespace
+
 void AudioMixer::Gather(Engine& engine) {
   scratch_.clear();
   listeners_.clear();
   auto walk = [this](Scene& scene) {
-    for (auto& root : scene.roots()) {
-      root->GetComponentsInChildren(scratch_);
-      root->GetComponentsInChildren(listeners_);
-    }
+    for (auto& root : scene.roots()) Collect(*root, scratch_, listeners_);
   };
   if (Scene* active = engine.activeScene()) walk(*active);
   walk(engine.persistentScene());
