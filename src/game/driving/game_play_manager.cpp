@@ -19,6 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/render/render_system.h"
 #include "platform/services/service_interfaces.h"
+#include "platform/traffic/traffic_system.h"
 #include "platform/vehicle/chase_camera.h"
 
 namespace cw::game {
@@ -76,6 +77,11 @@ void GamePlayManager::Awake() {
   } else if (scene != scenes::kStunt) {
     SetShown(trafficobject, true);
   }
+
+  // Traffic gives way to and spawns around the car (the walker takes over on foot).
+  if (GameObject* traffic = trafficobject.Get())
+    if (auto* system = traffic->GetComponent<TrafficSystem>(); system && M::carObject)
+      system->player = &M::carObject->transform();
 
   // 6. Nitro and the gameplay camera.
   M::RefillNOSTank();
@@ -141,6 +147,9 @@ void GamePlayManager::ApplyGraphicsLevel() {
   if (Light* sun = directionalLight.Get()) sun->shadows = level == 0 ? LightShadows::None : LightShadows::Soft;
   // The projector is gone once LEDs replaced it; the handle then reads empty.
   if (CarKeeper* keeper = M::carKeeper.Get()) SetShown(keeper->shadowProjector, level == 2);
+  if (GameObject* traffic = trafficobject.Get())
+    if (auto* system = traffic->GetComponent<TrafficSystem>())
+      system->maxCars = TrafficSystem::MaxCarsForGraphicsLevel(level);
 }
 
 void GamePlayManager::Update() {
