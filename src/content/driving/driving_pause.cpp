@@ -89,7 +89,7 @@ void BuildGeneralTab(DrivingUi& ui, GameObject& panel) {
   m.jumpDistanceLabel = Statistic(t, "JumpDistanceLabel", "JUMP DISTANCE", -340);
   Label* jumpUnit = Text(t, {.name = "JumpUnit",
                              .text = "KM",
-                             .position = {246, -340},
+                             .position = {262, -340},
                              .size = {80, 36},
                              .fontSize = 24,
                              .color = palette::kAccent,
