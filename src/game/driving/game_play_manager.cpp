@@ -147,9 +147,6 @@ void GamePlayManager::ApplyGraphicsLevel() {
   if (Light* sun = directionalLight.Get()) sun->shadows = level == 0 ? LightShadows::None : LightShadows::Soft;
   // The projector is gone once LEDs replaced it; the handle then reads empty.
   if (CarKeeper* keeper = M::carKeeper.Get()) SetShown(keeper->shadowProjector, level == 2);
-  if (GameObject* traffic = trafficobject.Get())
-    if (auto* system = traffic->GetComponent<TrafficSystem>())
-      system->maxCars = TrafficSystem::MaxCarsForGraphicsLevel(level);
 }
 
 void GamePlayManager::Update() {
