@@ -33,4 +33,11 @@ void AudioListener::SetPaused(Engine& engine, bool p) {
   if (AudioMixer* m = MixerOrReport(engine)) m->paused = p;
 }
 
+void AudioListener::OnEnable() {
+  if (AudioMixer* m = InScene() ? AudioMixer::Find(engine()) : nullptr) m->Register(*this);
+}
+void AudioListener::OnDisable() {
+  if (AudioMixer* m = InScene() ? AudioMixer::Find(engine()) : nullptr) m->Unregister(*this);
+}
+
 }  // namespace cw

@@ -19,6 +19,9 @@ class AudioListener : public Behaviour<AudioListener> {
   static void SetVolume(Engine& engine, float volume);
   static bool paused(const Engine& engine);
   static void SetPaused(Engine& engine, bool paused);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace cw

@@ -13,31 +13,45 @@ namespace cw {
 AudioMixer* AudioMixer::Find(const Engine& engine) { return engine.GetSystem<AudioMixer>(); }
 
 namespace {
-// One walk for both kinds, told apart by type name: this runs every frame over every object, and
-// a failed dynamic_cast per component and kind cost more than the mixing itself in busy scenes.
-void Collect(const GameObject& object, std::vector<AudioSource*>& sources, std::vector<AudioListener*>& listeners) {
-  if (!object.activeInHierarchy()) return;
-  for (const auto& c : object.components()) {
-    const std::string_view type = c->TypeName();
-    if (type == AudioSource::kTypeName)
-      sources.push_back(static_cast<AudioSource*>(c.get()));
-    else if (type == AudioListener::kTypeName)
-      listeners.push_back(static_cast<AudioListener*>(c.get()));
-  }
-  for (const auto& child : object.children()) Collect(*child, sources, listeners);
+template <typename T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+  for (auto& r : list)
+    if (r.Id() == item.Id()) return;
+  list.push_back(&item);
+}
+template <typename T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+  std::erase_if(list, [&item](const Ref<T>& r) { return r.Id() == item.Id(); });
+}
+// Registered items that are still there and active, dropping the ones that went away unnoticed.
+template <typename T>
+void LiveInto(std::vector<Ref<T>>& list, std::vector<T*>& out) {
+  std::erase_if(list, [](const Ref<T>& r) { return !r.Get(); });
+  for (auto& r : list)
+    if (r->IsActiveAndEnabled()) out.push_back(r.Get());
 }
 }  // namespace
+
+void AudioMixer::Register(AudioSource& s) { AddOnce(sources_, s); }
+void AudioMixer::Unregister(AudioSource& s) { RemoveFrom(sources_, s); }
+void AudioMixer::Register(AudioListener& l) { AddOnce(enabledListeners_, l); }
+void AudioMixer::Unregister(AudioListener& l) { RemoveFrom(enabledListeners_, l); }
 
 void AudioMixer::Gather(Engine& engine) {
   scratch_.clear();
   listeners_.clear();
-  auto walk = [this](Scene& scene) {
-    for (auto& root : scene.roots()) Collect(*root, scratch_, listeners_);
-  };
-  if (Scene* active = engine.activeScene()) walk(*active);
-  walk(engine.persistentScene());
-  std::erase_if(scratch_, [](AudioSource* s) { return !s->IsActiveAndEnabled(); });
-  std::erase_if(listeners_, [](AudioListener* l) { return !l->IsActiveAndEnabled(); });
+  LiveInto(sources_, scratch_);
+  LiveInto(enabledListeners_, listeners_);
+  if (listeners_.size() > 1) {
+    // Several listeners (a set-up fault, reported below): the first in scene order is heard.
+    listeners_.clear();
+    auto walk = [this](Scene& scene) {
+      for (auto& root : scene.roots()) root->GetComponentsInChildren(listeners_);
+    };
+    if (Scene* active = engine.activeScene()) walk(*active);
+    walk(engine.persistentScene());
+    std::erase_if(listeners_, [](AudioListener* l) { return !l->IsActiveAndEnabled(); });
+  }
   listener_ = listeners_.empty() ? nullptr : listeners_.front();
   if (listeners_.size() > 1 && !warnedListeners_) {
     warnedListeners_ = true;

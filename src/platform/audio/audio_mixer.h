@@ -44,12 +44,20 @@ class AudioMixer : public EngineSystem {
   // Every sounding clip and one-shot of active sources, refilled (keeps capacity).
   void CollectVoices(Engine& engine, std::vector<AudioVoice>& out);
 
+  // Sources and listeners join while enabled, so a frame never walks the scene for them.
+  void Register(AudioSource& source);
+  void Unregister(AudioSource& source);
+  void Register(AudioListener& listener);
+  void Unregister(AudioListener& listener);
+
  private:
   void Gather(Engine& engine);
   float Attenuation(const AudioSource& source) const;
 
   std::vector<AudioSource*> scratch_;
   std::vector<AudioListener*> listeners_;
+  std::vector<Ref<AudioSource>> sources_;            // in the order they were enabled
+  std::vector<Ref<AudioListener>> enabledListeners_;
   Ref<AudioListener> listener_;
   bool warnedListeners_ = false;
 };

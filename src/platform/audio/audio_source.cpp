@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -107,9 +109,13 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::OnEnable() {
+  if (AudioMixer* m = InScene() ? AudioMixer::Find(engine()) : nullptr) m->Register(*this);
   if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  if (AudioMixer* m = InScene() ? AudioMixer::Find(engine()) : nullptr) m->Unregister(*this);
+  Stop();
+}
 
 }  // namespace cw

@@ -60,9 +60,14 @@ void UiPainter::Paint(const std::vector<UiDrawItem>& items, ImDrawList& list, fl
       case Graphic::Kind::RawImage:
         PaintRawImage(static_cast<const RawImage&>(*item.graphic), item, list, frame);
         break;
-      case Graphic::Kind::Label: PaintLabel(static_cast<const Label&>(*item.graphic), item, list); break;
+      case Graphic::Kind::Label: PaintLabel(static_cast<const Label&>(*item.graphic), item, list, frame); break;
     }
     if (item.clipped) list.PopClipRect();
+  }
+  // Labels not drawn for a while (destroyed or hidden) give their lines back now and then.
+  if (frame - prunedFrame_ > 600) {
+    prunedFrame_ = frame;
+    std::erase_if(lines_, [frame](const auto& entry) { return frame - entry.second.usedFrame > 600; });
   }
 }
 
@@ -127,9 +132,9 @@ void UiPainter::PaintRawImage(const RawImage& image, const UiDrawItem& item, ImD
                     ToImColor(item.color));
 }
 
-std::vector<std::pair<size_t, size_t>> UiPainter::BreakLines(const std::string& text, bool bold, float pixels,
-                                                             float wrapWidth) const {
-  std::vector<std::pair<size_t, size_t>> lines;
+void UiPainter::BreakLines(const std::string& text, bool bold, float pixels, float wrapWidth,
+                           std::vector<std::pair<size_t, size_t>>& lines) const {
+  lines.clear();
   const ImFont* font = bold ? bold_ : regular_;
   const char* begin = text.c_str();
   const char* end = begin + text.size();
@@ -148,10 +153,29 @@ std::vector<std::pair<size_t, size_t>> UiPainter::BreakLines(const std::string& 
       while (s < end && (*s == ' ' || *s == '\t')) ++s;  // the blanks a wrap broke at
     }
   }
-  return lines;
 }
 
-void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawList& list) {
+const UiPainter::Lines& UiPainter::LinesOf(const Label& label, bool bold, float pixels, float wrapWidth,
+                                           int64_t frame) {
+  Lines& cached = lines_[label.Id().Packed()];
+  cached.usedFrame = frame;
+  if (cached.text == label.text && cached.bold == bold && cached.pixels == pixels && cached.wrapWidth == wrapWidth &&
+      !cached.ranges.empty())
+    return cached;
+  cached.text = label.text;
+  cached.bold = bold;
+  cached.pixels = pixels;
+  cached.wrapWidth = wrapWidth;
+  BreakLines(label.text, bold, pixels, wrapWidth, cached.ranges);
+  const ImFont* font = bold ? bold_ : regular_;
+  const char* text = cached.text.c_str();
+  cached.widths.clear();
+  for (auto [b, e] : cached.ranges)
+    cached.widths.push_back(font->CalcTextSizeA(pixels, FLT_MAX, 0, text + b, text + e).x);
+  return cached;
+}
+
+void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawList& list, int64_t frame) {
   if (label.text.empty() || label.fontSize <= 0) return;
   const RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
   Vec2 size = rect ? rect->size() : Vec2{100, 100};
@@ -164,7 +188,7 @@ void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawLis
   if (pixels < 1) return;
   bool bold = WantsBold(label.font);
   ImFont* font = bold ? bold_ : regular_;
-  auto lines = BreakLines(label.text, bold, pixels, label.wrap ? widthPx : 0);
+  const Lines& lines = LinesOf(label, bold, pixels, label.wrap ? widthPx : 0, frame);
 
   float left = std::min({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});
   float right = std::max({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});
@@ -172,12 +196,13 @@ void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawLis
   float bottom = std::max({At(item, 0, 0).y, At(item, 1, 0).y, At(item, 0, 1).y, At(item, 1, 1).y});
   int a = static_cast<int>(label.alignment);
   int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  float total = pixels * static_cast<float>(lines.size());
+  float total = pixels * static_cast<float>(lines.ranges.size());
   float y = row == 0 ? top : row == 1 ? 0.5f * (top + bottom) - 0.5f * total : bottom - total;
   ImU32 color = ToImColor(item.color);
   const char* text = label.text.c_str();
-  for (auto [b, e] : lines) {
-    float w = font->CalcTextSizeA(pixels, FLT_MAX, 0, text + b, text + e).x;
+  for (size_t i = 0; i < lines.ranges.size(); ++i) {
+    auto [b, e] = lines.ranges[i];
+    float w = lines.widths[i];
     float x = column == 0 ? left : column == 1 ? 0.5f * (left + right) - 0.5f * w : right - w;
     list.AddText(font, pixels, {std::round(x), std::round(y)}, color, text + b, text + e);
     y += pixels;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/contact.h"
 #include "platform/core/object.h"
@@ -14,6 +16,15 @@ class Scene;
 class Transform;
 class Routine;
 struct RoutineHandle;
+
+// Which frame callbacks a component implements, so the scene lists it only where it has work.
+enum CallbackBits : uint8_t {
+  kCallsStart = 1,
+  kCallsFixedUpdate = 2,
+  kCallsUpdate = 4,
+  kCallsLateUpdate = 8,
+  kCallsAll = 15,
+};
 
 // Behaviour attached to a game object. Public fields are the editor values; the callbacks below are
 // called by the engine in the documented frame order (docs/architecture.md).
@@ -37,6 +48,9 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Lower runs first in every pass (creation included); ties keep scene order.
   virtual int ExecutionOrder() const { return 0; }
+  // The frame callbacks this type overrides; the behaviour templates work it out, anything else
+  // is assumed to have all of them.
+  virtual uint8_t FrameCallbacks() const { return kCallsAll; }
 
   // Routines and named calls owned by this component; they end when it is destroyed or its
   // object is deactivated.
@@ -76,7 +90,22 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
   bool destroyed_ = false;
+  uint8_t listed_ = 0;   // the scene lists this component belongs to (bit per list)
+  uint8_t present_ = 0;  // the lists that still hold an entry for it (dropped when compacted)
+  uint64_t joined_ = 0;  // when it entered its scene, to tell it from those made during a pass
 };
+
+// The callback bits a concrete type overrides: an inherited callback still has Component's type.
+template <typename T>
+constexpr uint8_t FrameCallbacksOf() {
+  using Plain = void (Component::*)();
+  uint8_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Start), Plain>) bits |= kCallsStart;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) bits |= kCallsFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) bits |= kCallsUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) bits |= kCallsLateUpdate;
+  return bits;
+}
 
 // Base for concrete components: gives the type name (Derived::kTypeName) and cloning through the
 // copy constructor, so instantiate needs nothing else from a component.
@@ -87,6 +116,7 @@ class Behaviour : public Component {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  uint8_t FrameCallbacks() const override { return FrameCallbacksOf<Derived>(); }
 };
 
 }  // namespace cw

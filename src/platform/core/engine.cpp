@@ -121,6 +121,7 @@ void Engine::ProcessDestroys() {
         }
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
+        if (owner.scene()) owner.scene()->Sync(*c);
         routines_.StopOwnedBy(c->Id());
       }
       owner.RemoveDestroyedComponents();

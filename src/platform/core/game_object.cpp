@@ -28,6 +28,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_ && owner_->scene_) owner_->scene_->Sync(*this);
   if (!owner_ || !owner_->scene_ || !owner_->scene_->IsLive() || !owner_->activeInHierarchy_ || !awoken_) return;
   if (enabled && !enableNotified_) {
     enableNotified_ = true;
@@ -55,6 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (!scene_) return;
   scene_->TouchStructure();
+  scene_->Join(*c);
   if (scene_->IsLive() && activeInHierarchy_) ActivateComponents();
 }
 
@@ -76,6 +78,8 @@ void GameObject::RefreshActive(bool parentActive) {
       DeactivateComponents();
     }
   }
+  if (scene_)
+    for (size_t i = 0; i < components_.size(); ++i) scene_->Sync(*components_[i]);
   // Index loop: a callback above may add children.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }
@@ -108,7 +112,13 @@ void GameObject::DeactivateComponents() {
 }
 
 void GameObject::SetScene(Scene* scene) {
-  scene_ = scene;
+  if (scene_ != scene) {
+    for (auto& c : components_)
+      if (scene_) scene_->Unlist(*c);
+    scene_ = scene;
+    for (auto& c : components_)
+      if (scene_) scene_->Join(*c);
+  }
   for (auto& child : children_) child->SetScene(scene);
 }
 
@@ -122,6 +132,7 @@ void GameObject::DestroyTree() {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    if (scene_) scene_->Sync(*c);
     if (scene_) scene_->engine().routines().StopOwnedBy(c->Id());
   }
 }

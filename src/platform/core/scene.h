@@ -55,6 +55,14 @@ class Scene {
   void AdoptRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> ReleaseRoot(GameObject* object);
   void TouchStructure() { ++structureVersion_; }
+  // Puts the component into (or takes it out of) the frame lists it belongs to now; called
+  // wherever its enabled flag, its object's activity, its scene or its start changes.
+  void Sync(Component& component);
+  // The component has just entered this scene (attached, instantiated or moved here).
+  void Join(Component& component);
+  void Unlist(Component& component);
+  // Components waiting in each list (for benchmarks and tests).
+  size_t ListedCount(int list) const;
   void FinishLoading();  // runs the creation callbacks of everything built so far
   void StartPass();
   void FixedUpdatePass();
@@ -68,8 +76,22 @@ class Scene {
     ObjectId id;
   };
   const std::vector<Entry>& Snapshot();
+  // One list per frame callback: 0 waits to start, then fixed step, frame, after frame. Each
+  // holds only the active, enabled components that implement it, in scene order.
+  static constexpr int kLists = 4;
+  struct List {
+    std::vector<Entry> entries;
+    uint64_t sortedVersion = 0;
+    bool unsorted = false;
+    bool holesLeft = false;  // entries whose component left the list
+    size_t size() const { return entries.size(); }
+  };
+  void PrepareList(int list);
+  void SortList(List& list);
+  void AppendOrderKey(const Component& c, std::vector<uint32_t>& out) const;
+  void AddToRunningPass(Component& c);
   template <typename Fn>
-  void ForEachLive(Fn&& fn);
+  void RunList(int list, Fn&& fn);
 
   Engine* engine_;
   std::string name_;
@@ -80,7 +102,15 @@ class Scene {
   uint64_t structureVersion_ = 1;
   uint64_t snapshotVersion_ = 0;
   std::vector<Entry> snapshot_;
-  std::vector<Entry> walk_;  // copy of the snapshot being walked, so callbacks may change the tree
+  std::vector<Entry> walk_;  // copy of the list being walked, so callbacks may change the tree
+  List lists_[kLists];
+  int running_ = -1;          // the list being walked, or -1
+  size_t cursor_ = 0;         // position in walk_
+  uint64_t passSerial_ = 0;   // components that joined after this are not visited in the pass
+  std::vector<uint32_t> keys_, otherKey_;
+  std::vector<std::pair<uint32_t, uint32_t>> keySpans_;
+  std::vector<uint32_t> keyOrder_;
+  std::vector<Entry> sorted_;
 };
 
 }  // namespace cw

@@ -34,6 +34,7 @@ class RendererBehaviour : public Renderer {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  uint8_t FrameCallbacks() const override { return FrameCallbacksOf<Derived>(); }
 };
 
 }  // namespace cw

@@ -186,3 +186,39 @@ TEST_F(AudioTest, ListenerPauseHoldsSourcesThatDoNotIgnoreIt) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// The mixer hears exactly the sources and listener that are enabled now, without walking the scene.
+TEST_F(AudioTest, TheMixerFollowsSourcesAndListenersAsTheyComeAndGo) {
+  LoadScene();
+  AudioSource* kept = MakeSource(Clip(10.0f), true, "Kept");
+  AudioSource* hidden = MakeSource(Clip(10.0f), true, "Hidden");
+  AudioSource* gone = MakeSource(Clip(10.0f), true, "Gone");
+  for (AudioSource* s : {kept, hidden, gone}) s->Play();
+  GameObject* ears = engine->activeScene()->CreateObject("Ears");
+  auto* listener = ears->AddComponent<AudioListener>();
+  Frames(1);
+  EXPECT_EQ(mixer->listener(), listener);
+
+  hidden->gameObject().SetActive(false);
+  engine->Destroy(&gone->gameObject());
+  ears->SetActive(false);
+  Frames(2);
+  std::vector<AudioVoice> voices;
+  mixer->CollectVoices(*engine, voices);
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_EQ(voices[0].source, kept->Id());
+  EXPECT_EQ(mixer->listener(), nullptr);
+
+  hidden->gameObject().SetActive(true);
+  hidden->Play();
+  ears->SetActive(true);
+  mixer->CollectVoices(*engine, voices);
+  EXPECT_EQ(voices.size(), 2u);
+  EXPECT_EQ(mixer->listener(), listener);
+}
+
+}  // namespace
+}  // namespace cw
