@@ -191,4 +191,35 @@ void MainGarageManager::leftcrolltexture() { ScrollBy(textureListScroll.Get(), -
 void MainGarageManager::Rightscrolllevel() { ScrollBy(levelListScroll.Get(), sliderSpeed); }
 void MainGarageManager::leftcrollLevel() { ScrollBy(levelListScroll.Get(), -sliderSpeed); }
 
+void BindDialogOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("OpenMessage", &MainGarageManager::OpenMessage);
+  b.Add("CloseMessage", &MainGarageManager::CloseMessage);
+  b.Add("DisableMessage", &MainGarageManager::DisableMessage);
+  b.Add("MainWarning", &MainGarageManager::MainWarning);
+  b.Add("CloseCareerCreatedParent", &MainGarageManager::CloseCareerCreatedParent);
+  b.Add("DisableCareerCreatedParent", &MainGarageManager::DisableCareerCreatedParent);
+  b.Add("ConfirmYes", &MainGarageManager::ConfirmYes);
+  b.Add("EnyingButton", &MainGarageManager::EnyingButton);
+  b.Add("NotEnyingButton", &MainGarageManager::NotEnyingButton);
+  b.Add("ReviewButton", &MainGarageManager::ReviewButton);
+  b.Add("NoReviewButton", &MainGarageManager::NoReviewButton);
+  b.Add("EnyingFollowButton", &MainGarageManager::EnyingFollowButton);
+  b.Add("AskForFollowing", &MainGarageManager::AskForFollowing);
+  b.Add("FollowButton", &MainGarageManager::FollowButton);
+  b.Add("DisableEnyingAsk", &MainGarageManager::DisableEnyingAsk);
+  b.Add("DisableFollowAsk", &MainGarageManager::DisableFollowAsk);
+  b.Add("ShowRewardedVideo", &MainGarageManager::ShowRewardedVideo);
+  b.Add("rEWARDVIEDO", &MainGarageManager::rEWARDVIEDO);
+  b.Add("CloseRewardedAdSucces", &MainGarageManager::CloseRewardedAdSucces);
+  b.Add("ExitGameButton", &MainGarageManager::ExitGameButton);
+  b.Add("ExitGame", &MainGarageManager::ExitGame);
+  b.Add("OpenPrivacyPolicy", &MainGarageManager::OpenPrivacyPolicy);
+  b.Add("Rightscroll", &MainGarageManager::Rightscroll);
+  b.Add("leftcroll", &MainGarageManager::leftcroll);
+  b.Add("RightscrollTexture", &MainGarageManager::RightscrollTexture);
+  b.Add("leftcrolltexture", &MainGarageManager::leftcrolltexture);
+  b.Add("Rightscrolllevel", &MainGarageManager::Rightscrolllevel);
+  b.Add("leftcrollLevel", &MainGarageManager::leftcrollLevel);
+}
+
 }  // namespace cw::game

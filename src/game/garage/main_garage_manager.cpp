@@ -217,107 +217,17 @@ void MainGarageManager::PublishState() {
 }
 
 void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {
-  using G = MainGarageManager;
-  // Frame.
-  b.Add("ChangeTitle", &G::ChangeTitle);
-  b.Add("UpdateMainLabels", &G::UpdateMainLabels);
-  b.Add("UpdateKMLabels", &G::UpdateKMLabels);
-  b.Add("BackButton", &G::BackButton);
-  b.Add("OpenFirstMenu", &G::OpenFirstMenu);
-  b.Add("BackToGarage", &G::BackToGarage);
-  b.Add("BackToPhoto", &G::BackToPhoto);
-  b.Add("LookButton", &G::LookButton);
-  b.Add("CloseLookView", &G::CloseLookView);
-  b.Add("OpenParts", &G::OpenParts);
-  // Messages and dialogs.
-  b.Add("OpenMessage", &G::OpenMessage);
-  b.Add("CloseMessage", &G::CloseMessage);
-  b.Add("DisableMessage", &G::DisableMessage);
-  b.Add("MainWarning", &G::MainWarning);
-  b.Add("CloseCareerCreatedParent", &G::CloseCareerCreatedParent);
-  b.Add("DisableCareerCreatedParent", &G::DisableCareerCreatedParent);
-  b.Add("ConfirmYes", &G::ConfirmYes);
-  b.Add("EnyingButton", &G::EnyingButton);
-  b.Add("NotEnyingButton", &G::NotEnyingButton);
-  b.Add("ReviewButton", &G::ReviewButton);
-  b.Add("NoReviewButton", &G::NoReviewButton);
-  b.Add("EnyingFollowButton", &G::EnyingFollowButton);
-  b.Add("AskForFollowing", &G::AskForFollowing);
-  b.Add("FollowButton", &G::FollowButton);
-  b.Add("DisableEnyingAsk", &G::DisableEnyingAsk);
-  b.Add("DisableFollowAsk", &G::DisableFollowAsk);
-  b.Add("ShowRewardedVideo", &G::ShowRewardedVideo);
-  b.Add("rEWARDVIEDO", &G::rEWARDVIEDO);
-  b.Add("CloseRewardedAdSucces", &G::CloseRewardedAdSucces);
-  b.Add("ExitGameButton", &G::ExitGameButton);
-  b.Add("ExitGame", &G::ExitGame);
-  b.Add("OpenPrivacyPolicy", &G::OpenPrivacyPolicy);
-  b.Add("Rightscroll", &G::Rightscroll);
-  b.Add("leftcroll", &G::leftcroll);
-  b.Add("RightscrollTexture", &G::RightscrollTexture);
-  b.Add("leftcrolltexture", &G::leftcrolltexture);
-  b.Add("Rightscrolllevel", &G::Rightscrolllevel);
-  b.Add("leftcrollLevel", &G::leftcrollLevel);
-  // Market.
-  b.Add("OpenMarket", &G::OpenMarket);
-  b.Add("CloseMarket", &G::CloseMarket);
-  b.Add("DisableBlur", &G::DisableBlur);
-  b.Add("SetActiveAllButtons", &G::SetActiveAllButtons);
-  b.Add("ClosePurchased", &G::ClosePurchased);
-  // Showroom and dealership.
-  b.Add("InstantiateCurrentCar", &G::InstantiateCurrentCar);
-  b.Add("SelectCar", &G::SelectCar);
-  b.Add("UpdateShowingCar", &G::UpdateShowingCar);
-  b.Add("LeftRightcar", &G::LeftRightcar);
-  b.Add("SelectCarButton", &G::SelectCarButton);
-  b.Add("OpenCars", &G::OpenCars);
-  b.Add("BuyCar", &G::BuyCar);
-  b.Add("CarBuy", &G::CarBuy);
-  b.Add("BuyCarYes", &G::BuyCarYes);
-  b.Add("BuyNo", &G::BuyNo);
-  b.Add("NotEnoughCash", &G::NotEnoughCash);
-  b.Add("DailyRewardBtn", &G::DailyRewardBtn);
-  b.Add("UpdateCarValues", &G::UpdateCarValues);
-  b.Add("UpdatePerformanceBars", &G::UpdatePerformanceBars);
-  b.Add("UpdateMaterials", &G::UpdateMaterials);
-  b.Add("UpdateCarLeds", &G::UpdateCarLeds);
-  b.Add("KeepCarSamePlace", &G::KeepCarSamePlace);
-  // Drive choice.
-  b.Add("DriveButton", &G::DriveButton);
-  b.Add("FreeModeButton", &G::FreeModeButton);
-  b.Add("TrafficModeButton", &G::TrafficModeButton);
-  b.Add("StuntModeButton", &G::StuntModeButton);
-  b.Add("SelectStuntLevels", &G::SelectStuntLevels);
-  b.Add("OpenMapsButton", &G::OpenMapsButton);
-  // Upgrades.
-  b.Add("OpenUpgrade", &G::OpenUpgrade);
-  b.Add("UpgradeEngine", &G::UpgradeEngine);
-  b.Add("UpgradeTurbo", &G::UpgradeTurbo);
-  b.Add("UpgradeTires", &G::UpgradeTires);
-  b.Add("UpgradeTransmission", &G::UpgradeTransmission);
-  b.Add("UpgradeNitro", &G::UpgradeNitro);
-  b.Add("UpgradeSuspension", &G::UpgradeSuspension);
-  b.Add("UpgradePerformanceVisual", &G::UpgradePerformanceVisual);
-  b.Add("DisableUpgradeVisual", &G::DisableUpgradeVisual);
-  // Settings.
-  b.Add("OpenSettings", &G::OpenSettings);
-  b.Add("LowGraphics", &G::LowGraphics);
-  b.Add("MediumGraphics", &G::MediumGraphics);
-  b.Add("HighGraphics", &G::HighGraphics);
-  b.Add("SetGraphicsQuality", &G::SetGraphicsQuality);
-  b.Add("UseKM", &G::UseKM);
-  b.Add("UseMile", &G::UseMile);
-  b.Add("ActivateArrowsController", &G::ActivateArrowsController);
-  b.Add("ActivateSteeringController", &G::ActivateSteeringController);
-  b.Add("ActivateTiltController", &G::ActivateTiltController);
-  b.Add("AutomaticShiftingButton", &G::AutomaticShiftingButton);
-  b.Add("ManualShiftingButton", &G::ManualShiftingButton);
-  b.Add("Selectslider", &G::Selectslider);
-  b.Add("SetAudioVolume", &G::SetAudioVolume);
-  b.Add("SetCameraViewDistance", &G::SetCameraViewDistance);
-  b.Add("SetTiltSensitivity", &G::SetTiltSensitivity);
-  b.Add("DelayedAskPermission", &G::DelayedAskPermission);
-  b.Add("PermissionGranted", &G::PermissionGranted);
+  BindFrameOperations(b);
+  BindDialogOperations(b);
+  BindMarketOperations(b);
+  BindShowroomOperations(b);
+  BindMapOperations(b);
+  BindUpgradeOperations(b);
+  BindSettingsOperations(b);
+  BindPaintOperations(b);
+  BindVinylOperations(b);
+  BindRimsAndStanceOperations(b);
+  BindBodyPartOperations(b);
 }
 
 }  // namespace cw::game

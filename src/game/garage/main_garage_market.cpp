@@ -125,4 +125,12 @@ void MainGarageManager::ClosePurchased() {
   SetActiveAllButtons(true);
 }
 
+void BindMarketOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("OpenMarket", &MainGarageManager::OpenMarket);
+  b.Add("CloseMarket", &MainGarageManager::CloseMarket);
+  b.Add("DisableBlur", &MainGarageManager::DisableBlur);
+  b.Add("SetActiveAllButtons", &MainGarageManager::SetActiveAllButtons);
+  b.Add("ClosePurchased", &MainGarageManager::ClosePurchased);
+}
+
 }  // namespace cw::game

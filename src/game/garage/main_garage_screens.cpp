@@ -284,4 +284,17 @@ Routine MainGarageManager::LeaveThroughLoader(std::string sceneName) {
   SceneLoaderManager::LoadThroughLoader(engine(), sceneName);
 }
 
+void BindFrameOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("ChangeTitle", &MainGarageManager::ChangeTitle);
+  b.Add("UpdateMainLabels", &MainGarageManager::UpdateMainLabels);
+  b.Add("UpdateKMLabels", &MainGarageManager::UpdateKMLabels);
+  b.Add("BackButton", &MainGarageManager::BackButton);
+  b.Add("OpenFirstMenu", &MainGarageManager::OpenFirstMenu);
+  b.Add("BackToGarage", &MainGarageManager::BackToGarage);
+  b.Add("BackToPhoto", &MainGarageManager::BackToPhoto);
+  b.Add("LookButton", &MainGarageManager::LookButton);
+  b.Add("CloseLookView", &MainGarageManager::CloseLookView);
+  b.Add("OpenParts", &MainGarageManager::OpenParts);
+}
+
 }  // namespace cw::game

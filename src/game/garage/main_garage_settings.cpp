@@ -223,4 +223,25 @@ Routine MainGarageManager::RestartAfterPermission() {
   engine().scenes().Load(std::string(scenes::kMainGarage));
 }
 
+void BindSettingsOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("OpenSettings", &MainGarageManager::OpenSettings);
+  b.Add("LowGraphics", &MainGarageManager::LowGraphics);
+  b.Add("MediumGraphics", &MainGarageManager::MediumGraphics);
+  b.Add("HighGraphics", &MainGarageManager::HighGraphics);
+  b.Add("SetGraphicsQuality", &MainGarageManager::SetGraphicsQuality);
+  b.Add("UseKM", &MainGarageManager::UseKM);
+  b.Add("UseMile", &MainGarageManager::UseMile);
+  b.Add("ActivateArrowsController", &MainGarageManager::ActivateArrowsController);
+  b.Add("ActivateSteeringController", &MainGarageManager::ActivateSteeringController);
+  b.Add("ActivateTiltController", &MainGarageManager::ActivateTiltController);
+  b.Add("AutomaticShiftingButton", &MainGarageManager::AutomaticShiftingButton);
+  b.Add("ManualShiftingButton", &MainGarageManager::ManualShiftingButton);
+  b.Add("Selectslider", &MainGarageManager::Selectslider);
+  b.Add("SetAudioVolume", &MainGarageManager::SetAudioVolume);
+  b.Add("SetCameraViewDistance", &MainGarageManager::SetCameraViewDistance);
+  b.Add("SetTiltSensitivity", &MainGarageManager::SetTiltSensitivity);
+  b.Add("DelayedAskPermission", &MainGarageManager::DelayedAskPermission);
+  b.Add("PermissionGranted", &MainGarageManager::PermissionGranted);
+}
+
 }  // namespace cw::game

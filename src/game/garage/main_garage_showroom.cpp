@@ -466,4 +466,24 @@ Routine MainGarageManager::HoldCarStill(int frames) {
   }
 }
 
+void BindShowroomOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("InstantiateCurrentCar", &MainGarageManager::InstantiateCurrentCar);
+  b.Add("SelectCar", &MainGarageManager::SelectCar);
+  b.Add("UpdateShowingCar", &MainGarageManager::UpdateShowingCar);
+  b.Add("LeftRightcar", &MainGarageManager::LeftRightcar);
+  b.Add("SelectCarButton", &MainGarageManager::SelectCarButton);
+  b.Add("OpenCars", &MainGarageManager::OpenCars);
+  b.Add("BuyCar", &MainGarageManager::BuyCar);
+  b.Add("CarBuy", &MainGarageManager::CarBuy);
+  b.Add("BuyCarYes", &MainGarageManager::BuyCarYes);
+  b.Add("BuyNo", &MainGarageManager::BuyNo);
+  b.Add("NotEnoughCash", &MainGarageManager::NotEnoughCash);
+  b.Add("DailyRewardBtn", &MainGarageManager::DailyRewardBtn);
+  b.Add("UpdateCarValues", &MainGarageManager::UpdateCarValues);
+  b.Add("UpdatePerformanceBars", &MainGarageManager::UpdatePerformanceBars);
+  b.Add("UpdateMaterials", &MainGarageManager::UpdateMaterials);
+  b.Add("UpdateCarLeds", &MainGarageManager::UpdateCarLeds);
+  b.Add("KeepCarSamePlace", &MainGarageManager::KeepCarSamePlace);
+}
+
 }  // namespace cw::game

@@ -133,4 +133,16 @@ void MainGarageManager::UpgradePerformanceVisual(GameObject* /*pos*/) {
 
 void MainGarageManager::DisableUpgradeVisual() { SetShown(upgradeEffectParent.Get(), false); }
 
+void BindUpgradeOperations(OperationBinder<MainGarageManager>& b) {
+  b.Add("OpenUpgrade", &MainGarageManager::OpenUpgrade);
+  b.Add("UpgradeEngine", &MainGarageManager::UpgradeEngine);
+  b.Add("UpgradeTurbo", &MainGarageManager::UpgradeTurbo);
+  b.Add("UpgradeTires", &MainGarageManager::UpgradeTires);
+  b.Add("UpgradeTransmission", &MainGarageManager::UpgradeTransmission);
+  b.Add("UpgradeNitro", &MainGarageManager::UpgradeNitro);
+  b.Add("UpgradeSuspension", &MainGarageManager::UpgradeSuspension);
+  b.Add("UpgradePerformanceVisual", &MainGarageManager::UpgradePerformanceVisual);
+  b.Add("DisableUpgradeVisual", &MainGarageManager::DisableUpgradeVisual);
+}
+
 }  // namespace cw::game
