@@ -60,7 +60,10 @@ void AiControl::FixedUpdate() {
   } else {
     aim += target->right() * ((2 * PerlinNoise(time * _lateralWanderSpeed, _randomPerlin) - 1) * _lateralWanderDistance);
   }
-  const float speed = car->CurrentSpeed();
+  // Speed signed by the direction of travel: a car rolling backwards is below any desired speed
+  // and accelerates forwards (braking first), where the unsigned speed would read as too fast and
+  // push it backwards harder; steering flips while it rolls backwards.
+  const float speed = car->GetCurrentMPS() < 0 ? -car->CurrentSpeed() : car->CurrentSpeed();
   const float sensitivity = desired < speed ? _brakeSensitivity : _accelSensitivity;
   const float accel = std::clamp((desired - speed) * sensitivity, -1.0f, 1.0f) *
                       ((1 - _accelWanderAmount) + PerlinNoise(time * _accelWanderSpeed, _randomPerlin) * _accelWanderAmount);
