@@ -131,7 +131,7 @@ void BuildRaceScene(Scene& scene) {
   for (int i = 0; i < 3; ++i) manager->startLights[static_cast<size_t>(i)] = gantry.lamps[i];
   manager->rendStartLight = gantry.body;
   auto red = std::make_shared<Material>("RaceStartLightRed", "Unlit");
-  red->SetColor({0.6f, 0.05f, 0.04f, 1});
+  red->SetColor({0.16f, 0.035f, 0.035f, 1});
   auto green = std::make_shared<Material>("RaceStartLightGreen", "Unlit");
   green->SetColor({0.1f, 0.9f, 0.25f, 1});
   manager->lightTextureR = red;

@@ -199,15 +199,19 @@ StartGantry AddStartGantry(Scene& scene, game::WaypointManager& route) {
   body->transform().SetLocalPosition({0, 6, -0.1f});
   body->AddComponent<MeshFilter>(BuildBox({3.6f, 1.3f, 0.4f}, {}, "RaceStartLightBody"));
   out.body = body->AddComponent<MeshRenderer>();
-  auto red = Surface("RaceLampRed", {1, 0.05f, 0.03f, 1}, "Unlit");
-  auto disc = BuildCylinder(0.42f, 0.1f, 20, "RaceLampDisc");
+  auto red = Surface("RaceLampRed", {1, 0.16f, 0.1f, 1}, "Unlit");
+  auto discMesh = BuildCylinder(0.45f, 0.1f, 20, "RaceLampDisc");
+  // Each lamp shows on both faces of the body: to the grid and to the stand across the line.
   for (int i = 0; i < 3; ++i) {
     GameObject* lamp = scene.CreateObject("Lamp" + std::to_string(i), &gantry->transform());
-    // Faces the grid: the disc's axis along the road.
-    lamp->transform().SetLocalPosition({-1.1f + 1.1f * static_cast<float>(i), 6, -0.35f});
-    lamp->transform().SetLocalRotation(Quat::Euler(90, 0, 0));
-    lamp->AddComponent<MeshFilter>(disc);
-    lamp->AddComponent<MeshRenderer>()->SetMaterial(red);
+    lamp->transform().SetLocalPosition({-1.1f + 1.1f * static_cast<float>(i), 6, 0});
+    for (float z : {-0.35f, 0.3f}) {
+      GameObject* disc = scene.CreateObject("Disc", &lamp->transform());
+      disc->transform().SetLocalPosition({0, 0, z - 0.1f});
+      disc->transform().SetLocalRotation(Quat::Euler(90, 0, 0));  // the disc's axis along the road
+      disc->AddComponent<MeshFilter>(discMesh);
+      disc->AddComponent<MeshRenderer>()->SetMaterial(red);
+    }
     out.lamps[i] = lamp;
   }
   return out;
