@@ -21,8 +21,9 @@ namespace cw {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr int kSpawnTries = 4;       // lane points tried per step while the pool has room
-constexpr float kSpawnSpacing = 15;  // m of free lane around a spawn point
+constexpr int kSpawnTries = 4;              // lane points tried per step while the pool has room
+constexpr float kSpawnSpacing = 15;         // m of free lane around a spawn point
+constexpr float kHeldJunctionPatience = 3;  // s a car stopped past the line keeps its junction
 constexpr int kFirstFreeLayer = 8;
 
 float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -174,6 +175,9 @@ bool TrafficSystem::InView(const Observer& o, Vec3 point, float margin) const {
 void TrafficSystem::SortLanes() {
   for (int lane : touchedLanes_) laneCars_[lane].clear();
   touchedLanes_.clear();
+  obstacles_.assign(wrecks_.begin(), wrecks_.end());
+  for (int i = 0; i < static_cast<int>(cars_.size()); ++i)
+    if (cars_[i].active && cars_[i].blocking) obstacles_.push_back(i);
   for (int i = 0; i < static_cast<int>(cars_.size()); ++i) {
     const Car& c = cars_[i];
     if (!c.active || c.wreck) continue;
@@ -265,9 +269,10 @@ void TrafficSystem::Advance(int index, float dt) {
       a = std::min(a, driver.Acceleration(c.v, desired, gap, c.v - along));
     }
   }
-  for (int w : wrecks_) {
-    const Car& wreck = cars_[w];
-    float gap = ObstacleGap(c, here, wreck.object->transform().position(), wreck.halfLength);
+  for (int w : obstacles_) {
+    if (w == index) continue;
+    const Car& other = cars_[w];
+    float gap = ObstacleGap(c, here, other.object->transform().position(), other.halfLength);
     if (gap < kInfinity) a = std::min(a, driver.Acceleration(c.v, desired, gap, c.v));
   }
   float stopLine = JunctionGap(index);
@@ -280,8 +285,16 @@ void TrafficSystem::Advance(int index, float dt) {
   c.s += step;
   if (c.junctionHeld >= 0 && c.junctionPassed) {
     c.sinceJunction += step;
-    if (c.sinceJunction > junctionClearance) ReleaseJunction(c);
+    c.stillFor = c.v < 0.3f ? c.stillFor + dt : 0;
+    if (c.sinceJunction > junctionClearance) {
+      ReleaseJunction(c);
+    } else if (c.stillFor > kHeldJunctionPatience) {
+      // Stopped in the junction (behind the player, say): let the others through, around it.
+      ReleaseJunction(c);
+      c.blocking = true;
+    }
   }
+  if (c.blocking && c.v > 1) c.blocking = false;
   while (c.s > network->lane(c.lane).length()) {
     if (c.nextLane < 0) {
       c.s = network->lane(c.lane).length();
@@ -333,6 +346,8 @@ bool TrafficSystem::Place(int index, int lane, float s, float speed) {
   c.nextLane = PickSuccessor(lane);
   c.wreck = false;
   c.junctionHeld = -1;
+  c.blocking = false;
+  c.stillFor = 0;
   c.active = true;
   ++activeCount_;
   c.object->SetActive(true);
@@ -383,6 +398,7 @@ void TrafficSystem::Wreck(int index, Vec3 push) {
   LaneSample here = network->Sample(c.lane, c.s);
   ReleaseJunction(c);
   c.wreck = true;
+  c.blocking = false;
   c.wreckAge = 0;
   c.body->isKinematic = false;
   c.body->mass = wreckMass;

@@ -104,6 +104,8 @@ class TrafficSystem : public Behaviour<TrafficSystem> {
     int junctionHeld = -1;
     bool junctionPassed = false;
     float sinceJunction = 0;  // m driven since the held junction's stop line
+    float stillFor = 0;       // s stopped while holding a passed junction
+    bool blocking = false;    // stopped in a junction it let go: others steer their gaps round it
     float wheelAngle = 0;     // degrees
     std::vector<Quat> wheelRest;
   };
@@ -139,6 +141,7 @@ class TrafficSystem : public Behaviour<TrafficSystem> {
   std::vector<int> touchedLanes_;
   std::vector<int> junctionHolder_;  // car index per junction, -1 free
   std::vector<int> wrecks_;
+  std::vector<int> obstacles_;  // wrecks and blocking cars, seen by every driver ahead of it
   int activeCount_ = 0;
   bool poolBuilt_ = false;
   Vec3 playerPosition_, playerVelocity_;

@@ -113,6 +113,28 @@ TEST_F(TrafficSystemTest, CarsWaitTheirTurnAtAJunction) {
   EXPECT_EQ(traffic->car(1).lane, east);
 }
 
+TEST_F(TrafficSystemTest, ACarStuckInAJunctionLetsTheCrossTrafficGoRoundIt) {
+  auto n = std::make_shared<TrafficNetwork>();
+  int northIn = n->AddLane({{0, 0, -100}, {0, 0, -8}}, 3.5f, 12, 0);
+  int eastIn = n->AddLane({{-100, 0, 0}, {-8, 0, 0}}, 3.5f, 12, 0);
+  int north = n->AddLane({{0, 0, -8}, {0, 0, 300}}, 3.5f, 12);
+  int east = n->AddLane({{-8, 0, 0}, {300, 0, 0}}, 3.5f, 12);
+  n->Connect(northIn, north);
+  n->Connect(eastIn, east);
+  // A wide junction; the player stands just past the crossing, in the northbound lane, so the
+  // northbound car stops inside the junction but clear of the eastbound lane.
+  Build(n, {0, 0, 12}, [](Scene&, TrafficSystem& t) {
+    t.spawnRadiusMin = t.despawnRadius = 5000;
+    t.junctionClearance = 20;
+  });
+  ASSERT_TRUE(traffic->SpawnAt(northIn, 80, 12));
+  ASSERT_TRUE(traffic->SpawnAt(eastIn, 40, 8));
+  Steps(20 * 50);
+  EXPECT_LT(traffic->car(0).speed, 0.1f);  // behind the player
+  EXPECT_EQ(traffic->car(1).lane, east);   // the other went through
+  EXPECT_GT(traffic->car(1).distance, 50);
+}
+
 struct HitCase {
   const char* name;
   Vec3 boxAt, boxVelocity;
