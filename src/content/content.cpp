@@ -2,7 +2,6 @@
 
 #include "content/camera_test/camera_test_scene.h"
 #include "content/cars/car_content.h"
-#include "content/driving/driving_scenes.h"
 #include "content/garage/garage_scene.h"
 #include "content/market/market_template.h"
 #include "content/placeholder_scene.h"
@@ -32,7 +31,6 @@ void RegisterContent(Engine& engine) {
   RegisterGarageScene(engine);
   RegisterWorldScenes(engine);
   RegisterPlaceholder(engine, "Freeroam2 2");
-  RegisterStuntScene(engine);
   RegisterPlaceholder(engine, "TuningShop");
   RegisterPlaceholder(engine, "CarShop");
   RegisterCameraTestScene(engine);

@@ -4,6 +4,7 @@
 #include "content/cars/stored_part_paint.h"
 #include "content/driving/driving_audio.h"
 #include "content/driving/driving_ui.h"
+#include "content/worlds/stunt_world.h"
 #include "game/driving/game_play_manager.h"
 #include "game/driving/menu_controller.h"
 #include "platform/audio/audio_source.h"
@@ -18,7 +19,6 @@ namespace cw::content {
 namespace {
 
 constexpr float kSkySpeed = 0.6f;                    // degrees per second
-constexpr int kStuntRewards[] = {1000, 2000, 3500};  // cash per stunt level
 
 std::vector<Ref<GameObject>> ChildrenOf(Scene& scene, std::string_view name) {
   std::vector<Ref<GameObject>> out;
@@ -39,7 +39,7 @@ void WireWorld(Scene& scene, game::GamePlayManager& gpm) {
   }
   gpm.Levels = ChildrenOf(scene, "Levels");
   gpm.startPoints = ChildrenOf(scene, "StartPoints");
-  gpm.rewards.assign(std::begin(kStuntRewards), std::end(kStuntRewards));
+  gpm.rewards.assign(kStuntRewards.begin(), kStuntRewards.end());  // each equals its level start's winCash
   gpm.skyboxspeed = kSkySpeed;
 }
 

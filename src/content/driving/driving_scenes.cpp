@@ -3,10 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/driving/driving_audio.h"
-#include "content/driving/driving_rig.h"
 #include "content/test_track/track_pieces.h"
-#include "game/core/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/light.h"
@@ -63,14 +60,6 @@ void BuildDrivingTestWorld(Scene& scene, bool stunt) {
     level->transform().SetParent(&levels->transform(), true);
     Marker(scene, "Start" + std::to_string(k), {x, 0.05f, 0}, 0, &starts->transform());
   }
-}
-
-void RegisterStuntScene(Engine& engine) {
-  RegisterDrivingAudio(engine.resources());
-  engine.scenes().Register(std::string(game::scenes::kStunt), [](Scene& scene) {
-    BuildDrivingTestWorld(scene, true);
-    AddDrivingRig(scene);
-  });
 }
 
 }  // namespace cw::content

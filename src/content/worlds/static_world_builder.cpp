@@ -13,12 +13,12 @@
 
 namespace cw::content {
 
-StaticWorldBuilder::StaticWorldBuilder(Scene& scene, float worldSize, float tileSize)
+StaticWorldBuilder::StaticWorldBuilder(Scene& scene, float worldSize, float tileSize, GameObject* root)
     : scene_(scene),
       half_(worldSize / 2),
       tileSize_(tileSize),
       tiles_(std::max(1, static_cast<int>(std::ceil(worldSize / tileSize)))),
-      root_(scene.CreateObject("World")) {}
+      root_(root ? root : scene.CreateObject("World")) {}
 
 StaticWorldBuilder::Tile StaticWorldBuilder::TileOf(Vec3 p) const {
   auto index = [&](float v) { return Clamp(static_cast<int>(std::floor((v + half_) / tileSize_)), 0, tiles_ - 1); };

@@ -24,7 +24,8 @@ enum class StaticCollision {
 // in world space; a piece belongs to the tile its position falls in.
 class StaticWorldBuilder {
  public:
-  StaticWorldBuilder(Scene& scene, float worldSize, float tileSize);
+  // The objects go under `root`, or under a new root object "World".
+  StaticWorldBuilder(Scene& scene, float worldSize, float tileSize, GameObject* root = nullptr);
 
   void Add(const Mesh& part, const std::shared_ptr<Material>& material, Vec3 position, Quat rotation = {},
            Vec3 scale = Vec3::One(), StaticCollision collision = StaticCollision::None);

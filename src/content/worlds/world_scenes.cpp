@@ -1,12 +1,19 @@
 #include "content/worlds/world_scenes.h"
 
+#include <memory>
+
 #include "content/driving/driving_audio.h"
 #include "content/driving/driving_rig.h"
 #include "content/traffic/world_traffic.h"
+#include "content/worlds/challenge_templates.h"
 #include "content/worlds/freeroam_layout.h"
 #include "content/worlds/freeroam_world.h"
+#include "content/worlds/stunt_world.h"
+#include "content/worlds/world_resources.h"
 #include "game/core/scene_names.h"
+#include "game/driving/timer_object.h"
 #include "platform/core/engine.h"
+#include "platform/resources/resources.h"
 
 namespace cw::content {
 
@@ -18,11 +25,37 @@ void BuildFreeroamScene(Scene& scene) {
   AddDrivingRig(scene);
 }
 
+// The stunt map keeps no traffic.
+void BuildStuntScene(Scene& scene) {
+  BuildStuntWorld(scene.engine(), scene);
+  AddDrivingRig(scene);
+}
+
+// "CashParents/0": lines of coins down the middle of grid roads, where the car drives over them.
+std::unique_ptr<GameObject> BuildCashParent(const RoadGraph& graph) {
+  auto root = std::make_unique<GameObject>("CashParent0");
+  int k = 0, road = 0;
+  for (const Road& r : graph.roads()) {
+    if (r.name != "Grid" || road++ % 9 != 4) continue;
+    Vec3 a = graph.node(r.from).position, b = graph.node(r.to).position;
+    for (int c = 0; c < 5; ++c)
+      AddCoin(root.get(), "Coin" + std::to_string(k++), Lerp(a, b, 0.3f + 0.1f * static_cast<float>(c)));
+  }
+  return root;
+}
+
 }  // namespace
 
 void RegisterWorldScenes(Engine& engine) {
   RegisterDrivingAudio(engine.resources());
+  RegisterWorldResources(engine);
+  auto graph = std::make_shared<const RoadGraph>(freeroam::BuildRoadGraph());
+  RegisterFreeroamChallenges(engine, graph);
+  RegisterStuntChallenges(engine);
+  engine.resources().RegisterTemplate("CashParents/0", [graph] { return BuildCashParent(*graph); });
+  game::TimerObject::PublishState(engine);
   engine.scenes().Register(std::string(game::scenes::kFreeroam), BuildFreeroamScene);
+  engine.scenes().Register(std::string(game::scenes::kStunt), BuildStuntScene);
 }
 
 }  // namespace cw::content

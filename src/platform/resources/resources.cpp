@@ -11,8 +11,8 @@ std::string BaseName(std::string_view path) {
 }
 }  // namespace
 
-void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
-  templates_[std::move(path)] = TemplateEntry{std::move(builder), nullptr};
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder, TemplateNaming naming) {
+  templates_[std::move(path)] = TemplateEntry{std::move(builder), nullptr, naming == TemplateNaming::KeepBuilderName};
 }
 
 void Resources::RegisterAsset(std::string path, AssetFactory factory) {
@@ -34,7 +34,7 @@ GameObject* Resources::Load(std::string_view path) {
   if (!e.root && e.builder) {
     e.root = e.builder();
     if (e.root) {
-      e.root->SetName(BaseName(path));
+      if (!e.keepBuilderName) e.root->SetName(BaseName(path));
     } else {
       LogOnce(LogLevel::Warning, path, "template {} could not be built", path);
     }

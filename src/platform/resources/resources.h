@@ -19,7 +19,10 @@ class Resources {
   using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
   using AssetFactory = std::function<std::shared_ptr<Asset>()>;
 
-  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  // A template is named after the base name of its path, unless registered to keep the name its
+  // builder gave it (copies of challenge starts "…/TimeTrial/3" stay "TimeTrialStart3", unique in a scene).
+  enum class TemplateNaming { BaseName, KeepBuilderName };
+  void RegisterTemplate(std::string path, TemplateBuilder builder, TemplateNaming naming = TemplateNaming::BaseName);
   void RegisterAsset(std::string path, AssetFactory factory);
   template <typename T>
   void RegisterAsset(std::string path, std::function<std::shared_ptr<T>()> factory) {
@@ -54,6 +57,7 @@ class Resources {
   struct TemplateEntry {
     TemplateBuilder builder;
     std::unique_ptr<GameObject> root;
+    bool keepBuilderName = false;
   };
   struct AssetEntry {
     AssetFactory factory;

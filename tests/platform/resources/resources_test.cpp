@@ -17,6 +17,15 @@ TEST(ResourcesTest, FolderListingIsNameOrderWithoutSubfoldersAndMissingIsNull) {
   EXPECT_EQ(r.Load("CarPrefabs/010_Car"), cars[0]);  // built once, then shared
 }
 
+TEST(ResourcesTest, ATemplateRegisteredToKeepItsNameKeepsTheBuildersName) {
+  Resources r;
+  r.RegisterTemplate("Events/EventStarters/0/TimeTrial/3", [] { return std::make_unique<GameObject>("TimeTrialStart3"); },
+                     Resources::TemplateNaming::KeepBuilderName);
+  r.RegisterTemplate("Events/EventStarters/0/Parkour/3", [] { return std::make_unique<GameObject>("ParkourStart3"); });
+  EXPECT_EQ(r.Load("Events/EventStarters/0/TimeTrial/3")->name(), "TimeTrialStart3");
+  EXPECT_EQ(r.Load("Events/EventStarters/0/Parkour/3")->name(), "3");
+}
+
 TEST(ResourcesTest, ReleasingUnusedAssetsKeepsHeldOnesWithTheirEdits) {
   Resources r;
   int builds = 0;

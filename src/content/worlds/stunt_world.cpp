@@ -1,0 +1,245 @@
+#include "content/worlds/stunt_world.h"
+
+#include <string>
+#include <vector>
+
+#include "content/worlds/challenge_catalogue.h"
+#include "content/worlds/challenge_templates.h"
+#include "content/worlds/static_world_builder.h"
+#include "content/worlds/world_atmosphere.h"
+#include "content/worlds/world_layers.h"
+#include "content/worlds/world_palette.h"
+#include "content/worlds/world_pieces.h"
+#include "content/worlds/world_resources.h"
+#include "game/driving/interactive_trigger.h"
+#include "game/driving/restart_car_positions.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources/resources.h"
+
+namespace cw::content {
+
+namespace {
+
+constexpr float kH = kStuntDeckHeight;
+constexpr float kDeckWidth = 12;
+constexpr float kStartZ = -390;
+
+float CourseX(int level) { return -160 + 160 * static_cast<float>(level); }
+
+struct Span {
+  float z0, z1;
+};
+struct Ramp {
+  float z;  // centre
+  float height, length;
+};
+
+// One course, along +z at its level's x; every value in metres along the course.
+struct StuntCourse {
+  std::vector<Span> decks;
+  std::vector<Ramp> kickers;
+  std::vector<Span> halfPipes;
+  std::vector<float> boosts;
+  Span gravity{};
+  std::vector<Vec2> tnts;  // (x offset, z)
+  float coinZ = 0;
+  float starterZ = 0;  // the parkour start's placement point
+  std::vector<float> checkpoints;
+  std::vector<float> restarts;
+};
+
+StuntCourse PlanCourse(int level) {
+  StuntCourse c;
+  float gap = 24 + 6 * static_cast<float>(level);  // the big gaps grow with the level
+  float kick = 1.6f + 0.5f * static_cast<float>(level);
+  float z = -400;
+  // Start deck: the level-0 kicker stands 120 m ahead of the start, a coin half-way on the line.
+  c.decks.push_back({z, -250});
+  c.starterZ = kStartZ + 20;
+  c.coinZ = kStartZ + 60;
+  c.boosts.push_back(-300);
+  c.kickers.push_back({kStartZ + 120, kick, 10});
+  z = -250 + gap;
+  // Landing deck, a wedge ramp at its end, a second gap.
+  c.decks.push_back({z, z + 120});
+  c.checkpoints.push_back(z + 20);
+  c.boosts.push_back(z + 70);
+  c.kickers.push_back({z + 105, 3 + 0.5f * static_cast<float>(level), 16});
+  z += 120 + gap;
+  // The long deck: half-pipe, then the zero-gravity stretch and tnt barrels.
+  float longStart = z;
+  c.decks.push_back({z, z + 300});
+  c.checkpoints.push_back(z + 15);
+  c.halfPipes.push_back({z + 30, z + 90});
+  c.checkpoints.push_back(z + 100);
+  c.gravity = {z + 130, z + 190};
+  c.checkpoints.push_back(z + 200);
+  c.tnts.push_back({-3, z + 230});
+  c.tnts.push_back({3, z + 250});
+  if (level >= 1) c.tnts.push_back({0, z + 270});
+  c.checkpoints.push_back(z + 240);
+  c.boosts.push_back(z + 265);
+  c.kickers.push_back({z + 290, kick + 1, 12});
+  z += 300 + gap;
+  // The finish deck.
+  c.decks.push_back({z, z + 140});
+  c.checkpoints.push_back(z + 30);
+  if (level >= 1) c.checkpoints.push_back(z + 70);
+  if (level >= 2) c.checkpoints.push_back(z + 100);
+  c.checkpoints.push_back(z + 130);
+  (void)longStart;
+  // Restart points every 60 m on the decks.
+  for (const Span& d : c.decks)
+    for (float r = d.z0 + 10; r < d.z1 - 5; r += 60) c.restarts.push_back(r);
+  return c;
+}
+
+ChallengePlan StuntPlan(int level) {
+  StuntCourse c = PlanCourse(level);
+  float x = CourseX(level);
+  ChallengePlan plan;
+  plan.start = {{x, kH + 0.1f, c.starterZ}, Quat::Identity()};
+  for (float z : c.checkpoints) plan.checkpoints.push_back({{x, kH + 0.1f, z}, Quat::Identity()});
+  plan.routeLength = c.checkpoints.back() - c.starterZ;
+  plan.values.winCash = kStuntRewards[static_cast<size_t>(level)];
+  plan.values.loseCash = kStuntRewards[static_cast<size_t>(level)] / 5;
+  plan.values.cupReward = 1 + level;
+  return plan;
+}
+
+GameObject* Drawn(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                  std::shared_ptr<Material> material, Vec3 at, Quat rotation = {}) {
+  GameObject* o = scene.CreateObject(name, parent);
+  o->transform().SetPositionAndRotation(at, rotation);
+  o->AddComponent<MeshFilter>(std::move(mesh));
+  o->AddComponent<MeshRenderer>()->SetMaterial(std::move(material));
+  return o;
+}
+
+GameObject* Volume(Scene& scene, Transform* parent, const std::string& name, const std::string& tag, Vec3 at,
+                   Vec3 size) {
+  GameObject* o = scene.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  o->SetTag(tag);
+  o->SetLayer(kTriggersLayer);
+  auto* box = o->AddComponent<BoxCollider>();
+  box->isTrigger = true;
+  box->size = size;
+  return o;
+}
+
+void BuildLevel(Engine& engine, Scene& scene, GameObject* levelObject, int level, const WorldPalette& p) {
+  StuntCourse c = PlanCourse(level);
+  float x = CourseX(level);
+  Transform* parent = &levelObject->transform();
+  StaticWorldBuilder course(scene, 2000, 2000, scene.CreateObject("Course", parent));
+  for (const Span& d : c.decks) {
+    float len = d.z1 - d.z0;
+    Vec3 centre{x, kH - 0.5f, (d.z0 + d.z1) / 2};
+    course.Add(*BuildBox({kDeckWidth, 1, len}), p.asphalt, centre, {}, Vec3::One(), StaticCollision::Road);
+    for (float s : {-1.0f, 1.0f})
+      course.Add(*FlatStrip(len - 1, 0.3f), p.kerbLine, {x + s * (kDeckWidth / 2 - 0.5f), kH + 0.01f, centre.z}, {});
+    for (float z = d.z0 + 8; z < d.z1; z += 30)  // supports down to the ground
+      course.Add(*BuildCylinder(0.8f, kH - 1, 10), p.concrete, {x, (kH - 1) / 2, z}, {});
+  }
+  for (const Ramp& k : c.kickers) {
+    auto wedge = BuildWedge({8, k.height, k.length});
+    course.Add(*wedge, k.height > 2.5f ? p.rampRed : p.rampYellow, {x, kH + k.height / 2, k.z}, {}, Vec3::One(),
+               StaticCollision::Road);
+  }
+  for (const Span& h : c.halfPipes)
+    course.Add(*HalfPipeMesh(h.z1 - h.z0, 8, 4), p.concrete, {x, kH + 0.02f, (h.z0 + h.z1) / 2}, {}, Vec3::One(),
+               StaticCollision::Road);
+  course.Finish();
+
+  Transform* zones = &scene.CreateObject("Zones", parent)->transform();
+  int k = 0;
+  for (float z : c.boosts) {
+    GameObject* b = Volume(scene, zones, "SpeedBoost_" + std::to_string(k++), "speedBoost", {x, kH + 1, z}, {6, 2, 4});
+    Drawn(scene, &b->transform(), "Pad", FlatStrip(4, 6), p.boost, {x, kH + 0.02f, z});
+  }
+  GameObject* g =
+      Volume(scene, zones, "NoGravity_0", "interactiveTrigger", {x, kH + 10, (c.gravity.z0 + c.gravity.z1) / 2},
+             {kDeckWidth + 4, 20, c.gravity.z1 - c.gravity.z0});
+  auto* gt = g->AddComponent<game::InteractiveTrigger>();
+  gt->voidEnterName = "EnterNoGravityZone";
+  gt->voidExitName = "ExitNoGravityZone";
+  Drawn(scene, &g->transform(), "Glow", FlatStrip(c.gravity.z1 - c.gravity.z0, kDeckWidth), p.gravity,
+        {x, kH + 0.02f, (c.gravity.z0 + c.gravity.z1) / 2});
+  k = 0;
+  for (Vec2 t : c.tnts) {
+    GameObject* b = scene.CreateObject("Tnt_" + std::to_string(k++), zones);
+    b->transform().SetPosition({x + t.x, kH, t.y});
+    b->SetTag("tnt");
+    b->SetLayer(kTriggersLayer);
+    auto* s = b->AddComponent<SphereCollider>();
+    s->isTrigger = true;
+    s->radius = 1.1f;
+    Drawn(scene, &b->transform(), "Barrel", BuildCylinder(0.45f, 1.2f, 14), p.tntRed, {x + t.x, kH + 0.6f, t.y});
+  }
+  // The restart zone under the whole course.
+  float z0 = c.decks.front().z0, z1 = c.decks.back().z1;
+  GameObject* restart =
+      Volume(scene, zones, "RestartZone_0", "restartZone", {x, 6, (z0 + z1) / 2}, {60, 12, z1 - z0 + 60});
+  auto* keeper = restart->AddComponent<game::RestartCarPositions>();
+  k = 0;
+  for (float z : c.restarts) {
+    GameObject* pos = scene.CreateObject("Pos" + std::to_string(k++), &restart->transform());
+    pos->transform().SetPosition({x, kH + 0.1f, z});
+    keeper->restartPositions.push_back(&pos->transform());
+  }
+  // A coin on the line to the first kicker.
+  AddCoin(scene.CreateObject("Coins", parent), "Coin0", {x, kH, c.coinZ});
+  // The level's parkour start.
+  ChallengePlan plan = StuntPlan(level);
+  GameObject* starter = scene.Instantiate(*BuildStarter(kParkour, 100 + level, 0, plan, kDeckWidth), parent);
+  (void)starter;
+  (void)engine;
+}
+
+}  // namespace
+
+Vec3 StuntStartPoint(int level) { return {CourseX(level), kH + 0.15f, kStartZ}; }
+
+void BuildStuntWorld(Engine& engine, Scene& scene) {
+  RegisterWorldLayers(engine);
+  WorldPalette palette = WorldPalette::Make();
+  {
+    StaticWorldBuilder ground(scene, 1600, 400);
+    for (int tz = 0; tz < 4; ++tz)
+      for (int tx = 0; tx < 4; ++tx) {
+        Vec3 centre{-600 + 400.0f * static_cast<float>(tx), 0, -600 + 400.0f * static_cast<float>(tz)};
+        ground.Add(*FlatStrip(400, 400, 4), (tx + tz) % 2 ? palette.grass : palette.dirt, centre, {}, Vec3::One(),
+                   StaticCollision::Ground);
+      }
+    ground.Finish();
+  }
+  AddAtmosphere(engine, scene, {35, 20, 0}, 7);
+  Transform* levels = &scene.CreateObject("Levels")->transform();
+  Transform* starts = &scene.CreateObject("StartPoints")->transform();
+  for (int l = 0; l < kStuntLevels; ++l) {
+    GameObject* level = scene.CreateObject("Level" + std::to_string(l), levels);
+    BuildLevel(engine, scene, level, l, palette);
+    GameObject* start = scene.CreateObject("StartPoint" + std::to_string(l), starts);
+    start->transform().SetPosition(StuntStartPoint(l));
+  }
+  scene.CreateObject("EventsParent");
+  // The set-up moves the car start to the stored level's start point; this is its default.
+  scene.CreateObject("CarStart")->transform().SetPosition(StuntStartPoint(0));
+}
+
+void RegisterStuntChallenges(Engine& engine) {
+  for (int level = 0; level < kStuntLevels; ++level)
+    for (int stored = 0; stored <= kMaxChallengeLevel; ++stored)
+      engine.resources().RegisterTemplate(LayoutPath(kParkour, stored, 100 + level), [level] {
+        return BuildLayout(kParkour, 100 + level, 0, StuntPlan(level), false);
+      });
+}
+
+}  // namespace cw::content

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/core/game_object.h"
+
+namespace cw::game {
+
+// A diamond pickup; its id keys its taken state.
+class DiamondProperties : public Behaviour<DiamondProperties> {
+ public:
+  static constexpr std::string_view kTypeName = "DiamondProperties";
+
+  std::string diamondID;
+};
+
+}  // namespace cw::game

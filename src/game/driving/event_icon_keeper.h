@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/label.h"
+
+namespace cw::game {
+
+// The three labels of a speed-camera icon: name, purpose and cash.
+class EventIconKeeper : public Behaviour<EventIconKeeper> {
+ public:
+  static constexpr std::string_view kTypeName = "EventIconKeeper";
+
+  Ref<Label> eventNameLabel;
+  Ref<Label> eventPurposeLabel;
+  Ref<Label> eventCashLabel;
+};
+
+}  // namespace cw::game

@@ -1,0 +1,19 @@
+#include "game/driving/event_icon_spawner.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace cw::game {
+
+void EventIconSpawner::Start() {
+  if (icon || iconNameToSpawn.empty()) return;
+  std::string path = std::string(kIconFolder) + iconNameToSpawn;
+  GameObject* original = engine().resources().Load(path);
+  if (!original) {
+    LogWarning("EventIconSpawner on \"{}\": no icon \"{}\"", gameObject().name(), path);
+    return;
+  }
+  icon = gameObject().scene()->Instantiate(*original, transform().position(), transform().rotation(), &transform());
+}
+
+}  // namespace cw::game
