@@ -314,10 +314,13 @@ TEST_F(DrivingScene, StartersLoadByTheirLevelAndMissingOnesAreSkipped) {
   auto starter = [this](const std::string& path) {
     engine->resources().RegisterTemplate(path, [] { return std::make_unique<GameObject>("Starter"); });
   };
-  starter("Events/EventStarters/0/TimeTrial/3");
+  // Every start at a level the content has none of (9), but for the three registered here.
+  for (auto [kind, count] : {std::pair{"TimeTrial", 8}, {"Parkour", 9}, {"SpeedCamera", 10}, {"DriftExtreme", 4}})
+    for (int i = 0; i < count; ++i) store.SetInt(std::string(kind) + "Level" + std::to_string(i), 9);
+  starter("Events/EventStarters/9/TimeTrial/3");
   starter("Events/EventStarters/2/Parkour/1");
-  starter("Events/EventStarters/0/Parkour/1");  // not this one: parkour 1 is at level 2
-  starter("Events/EventStarters/0/DriftExtreme/3");
+  starter("Events/EventStarters/9/Parkour/1");  // not this one: parkour 1 is at level 2
+  starter("Events/EventStarters/9/DriftExtreme/3");
   store.SetInt("ParkourLevel1", 2);
   Open("Freeroam2");
   EXPECT_EQ(GamePlay().startersLoaded, 3);

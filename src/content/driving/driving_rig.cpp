@@ -18,7 +18,7 @@ namespace cw::content {
 
 namespace {
 
-constexpr float kSkySpeed = 0.6f;                    // degrees per second
+constexpr float kSkySpeed = 0.6f;  // degrees per second
 
 std::vector<Ref<GameObject>> ChildrenOf(Scene& scene, std::string_view name) {
   std::vector<Ref<GameObject>> out;

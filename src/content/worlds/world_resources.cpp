@@ -87,9 +87,8 @@ void RegisterSounds(Resources& r) {
   for (int i = 0; i < 3; ++i) {
     std::string path = "Audios/CrashHuman/Crash" + std::to_string(i);
     if (r.Exists(path)) continue;
-    r.RegisterAsset<AudioClip>(path, [i] {
-      return SynthCrash("Crash" + std::to_string(i), 0.8f, static_cast<uint32_t>(31 + i * 17));
-    });
+    r.RegisterAsset<AudioClip>(
+        path, [i] { return SynthCrash("Crash" + std::to_string(i), 0.8f, static_cast<uint32_t>(31 + i * 17)); });
   }
   if (!r.Exists("Audios/GeneralClick"))
     r.RegisterAsset<AudioClip>("Audios/GeneralClick", [] { return SynthClick("GeneralClick"); });
