@@ -15,6 +15,7 @@
 #include "game/driving/checkpoint_rotator.h"
 #include "game/driving/diamond_properties.h"
 #include "game/driving/event_properties.h"
+#include "game/driving/game_play_manager.h"
 #include "game/driving/interactive_trigger.h"
 #include "game/driving/locked_map_keeper.h"
 #include "game/driving/restart_car_positions.h"
@@ -205,6 +206,11 @@ TEST_F(WorldContent, StuntLevelsPayTheirRewardsAndLevelZeroHasAKickerAheadWithAC
     auto* e = start->transform().Find("Trigger")->gameObject().GetComponent<game::EventProperties>();
     EXPECT_EQ(e->eventNo, no);
     EXPECT_EQ(e->winCash, kStuntRewards[static_cast<size_t>(level)]);
+    Frames(1);
+    ASSERT_NE(game::GamePlayManager::_instnace.Get(), nullptr);
+    const auto& rewards = game::GamePlayManager::_instnace->rewards;
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[static_cast<size_t>(level)], e->winCash);
     auto* layout = engine->resources().Load(LayoutPath(kParkour, 0, 100 + level));
     ASSERT_NE(layout, nullptr);
     size_t checkpoints = layout->GetComponent<game::CheckPointKeeper>()->checkpoints.size();

@@ -4,7 +4,6 @@
 #include "content/cars/stored_part_paint.h"
 #include "content/driving/driving_audio.h"
 #include "content/driving/driving_ui.h"
-#include "content/worlds/stunt_world.h"
 #include "game/driving/game_play_manager.h"
 #include "game/driving/menu_controller.h"
 #include "platform/audio/audio_source.h"
@@ -39,7 +38,6 @@ void WireWorld(Scene& scene, game::GamePlayManager& gpm) {
   }
   gpm.Levels = ChildrenOf(scene, "Levels");
   gpm.startPoints = ChildrenOf(scene, "StartPoints");
-  gpm.rewards.assign(kStuntRewards.begin(), kStuntRewards.end());  // each equals its level start's winCash
   gpm.skyboxspeed = kSkySpeed;
 }
 

@@ -11,6 +11,7 @@
 #include "content/worlds/stunt_world.h"
 #include "content/worlds/world_resources.h"
 #include "game/core/scene_names.h"
+#include "game/driving/game_play_manager.h"
 #include "game/driving/timer_object.h"
 #include "platform/core/engine.h"
 #include "platform/resources/resources.h"
@@ -28,7 +29,9 @@ void BuildFreeroamScene(Scene& scene) {
 // The stunt map keeps no traffic.
 void BuildStuntScene(Scene& scene) {
   BuildStuntWorld(scene.engine(), scene);
-  AddDrivingRig(scene);
+  DrivingRig rig = AddDrivingRig(scene);
+  // The result screen shows these; each equals the winCash its level's start pays.
+  if (rig.gamePlay) rig.gamePlay->rewards.assign(kStuntRewards.begin(), kStuntRewards.end());
 }
 
 // "CashParents/0": lines of coins down the middle of grid roads, where the car drives over them.
