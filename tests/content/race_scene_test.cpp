@@ -6,12 +6,14 @@
 
 #include "content/race/race_circuit.h"
 #include "content_car_fixture.h"
+#include "game/props/main_menu.h"
 #include "game/race/ai_control.h"
 #include "game/race/car_engine.h"
 #include "game/race/track_manager.h"
 #include "game/race/ui_manager.h"
 #include "game/race/waypoint_manager.h"
 #include "platform/core/log.h"
+#include "platform/ui/toggle.h"
 
 namespace cw {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(RaceSceneTest, ComputerDriversRaceToTheFinish) {
   for (int i = 1; i < 4; ++i)
     if (manager->finishTime(i) < manager->finishTime(first)) first = i;
   EXPECT_EQ(ranks[static_cast<size_t>(first)], 1);
+}
+
+// Neither the results nor the pause menu is a dead end: both lead to the garage through the loader,
+// and a paused game runs again there.
+TEST_F(RaceSceneTest, ResultsAndPauseMenuLeaveForTheGarage) {
+  SetMinLogLevel(LogLevel::Warning);
+  for (bool fromPause : {false, true}) {
+    Load();
+    if (fromPause) {
+      auto* menu = engine->FindObjectOfType<game::MainMenu>();
+      auto* toggle = engine->FindObjectOfType<Toggle>();
+      ASSERT_NE(menu, nullptr);
+      ASSERT_NE(toggle, nullptr);
+      toggle->SetIsOnFromUser(true);
+      ASSERT_EQ(engine->time().timeScale, 0);
+      menu->Garage();
+    } else {
+      manager->Garage();
+    }
+    for (int i = 0; i < 600 && engine->activeSceneName() != "MainGarage"; ++i) Frames(1);
+    EXPECT_EQ(engine->activeSceneName(), "MainGarage") << (fromPause ? "from the pause menu" : "from the results");
+    EXPECT_EQ(engine->time().timeScale, 1);
+  }
 }
 
 // Two runs of the game (the drivers' wander follows the game clock, so each starts afresh).

@@ -126,11 +126,11 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
   ui::ActionButton(c, {.name = "BtnResume", .caption = "RESUME", .position = {0, 120}, .size = {400, 92},
                        .style = ui::ButtonStyle::Primary},
                    *root, "Resume");
-  ui::ActionButton(c, {.name = "BtnRestart", .caption = "RESTART", .position = {0, 10}, .size = {400, 92}}, *root,
+  ui::ActionButton(c, {.name = "BtnPauseRestart", .caption = "RESTART", .position = {0, 10}, .size = {400, 92}}, *root,
                    "SceneLoad");
-  ui::ActionButton(c, {.name = "BtnGarage", .caption = "GARAGE", .position = {0, -100}, .size = {400, 92}}, *root,
+  ui::ActionButton(c, {.name = "BtnPauseGarage", .caption = "GARAGE", .position = {0, -100}, .size = {400, 92}}, *root,
                    "Garage");
-  ui::ActionButton(c, {.name = "BtnQuit", .caption = "QUIT", .position = {0, -210}, .size = {400, 92},
+  ui::ActionButton(c, {.name = "BtnPauseQuit", .caption = "QUIT", .position = {0, -210}, .size = {400, 92},
                        .style = ui::ButtonStyle::Danger},
                    *root, "Quit");
   panel->SetActive(false);
