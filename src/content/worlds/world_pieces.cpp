@@ -166,8 +166,9 @@ void AddStreetLight(StaticWorldBuilder& world, const WorldPalette& palette, Vec3
 }
 
 float FogDensityForFarClip(float farClip) {
-  // The shader's haze is exp(-(density · d)²); at density · far = 2 it is 98 % fog.
-  return farClip > 0 ? 2.0f / farClip : 0.0f;
+  // The shader's haze is exp(-(density · d)²): at density · far = 1.6 the far clip is 92 % fog (its
+  // edge does not show) while half-way out is still half clear.
+  return farClip > 0 ? 1.6f / farClip : 0.0f;
 }
 
 }  // namespace cw::content
