@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kKerbWidth = 1.4f;        // m
 constexpr int kRoadPieceSections = 60;
+constexpr float kGrassTile = 400;  // m; 4 × 4 tiles
 constexpr float kKerbMinCurvature = 1.0f / 250;  // 1/m
 
 Vec3 RightOf(Vec3 direction) { return Cross(Vec3::Up(), direction).Normalized(); }
@@ -170,8 +171,14 @@ void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
   line->AddComponent<MeshRenderer>()->SetMaterial(Surface("RaceStartLineMat", Color::White(), Chequer("RaceChequer")));
 
   // Grass round everything, a little below the road so the two never fight.
-  AddTrackPiece(scene, "Grass", BuildGroundMesh(1600, 16), Surface("RaceGrass", {0.24f, 0.42f, 0.18f, 1}),
-                {150, -0.03f, 250});
+  // In tiles, so a wheel's ground ray only searches the tile under it.
+  auto grass = Surface("RaceGrass", {0.24f, 0.42f, 0.18f, 1});
+  auto tile = BuildGroundMesh(kGrassTile, 4);
+  for (int x = 0; x < 4; ++x)
+    for (int z = 0; z < 4; ++z)
+      AddTrackPiece(scene, "Grass" + std::to_string(x * 4 + z), tile, grass,
+                    {150 + (static_cast<float>(x) - 1.5f) * kGrassTile, -0.03f,
+                     250 + (static_cast<float>(z) - 1.5f) * kGrassTile});
 }
 
 }  // namespace cw::content::race
