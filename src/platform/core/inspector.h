@@ -10,11 +10,28 @@ namespace cw {
 // A value published for inspection (the script's `state NAME`).
 using InspectValue = std::variant<std::monostate, bool, int, float, double, std::string>;
 
+// The published name of `field` on instance `index` of a kind a scene holds several of (race cars,
+// traffic cars, challenge starters): the kind, the index, a dot and the field, as "RaceCar0.lap".
+// Instances are numbered from 0 in the order the scene creates them, so a script can predict every
+// name; a single component publishes plain "Class.field".
+inline std::string InstanceStateName(std::string_view kind, int index, std::string_view field) {
+  std::string name(kind);
+  name += std::to_string(index);
+  name += '.';
+  name += field;
+  return name;
+}
+
 // Named values components and statics publish for tests and scripted runs.
 class Inspector {
  public:
   using Getter = std::function<InspectValue()>;
   void Publish(std::string name, Getter getter) { getters_[std::move(name)] = std::move(getter); }
+  // Publishes `field` of instance `index` of a kind the scene holds several of, under
+  // InstanceStateName(kind, index, field).
+  void PublishInstance(std::string_view kind, int index, std::string_view field, Getter getter) {
+    Publish(InstanceStateName(kind, index, field), std::move(getter));
+  }
   bool Has(std::string_view name) const { return getters_.find(name) != getters_.end(); }
   InspectValue Read(std::string_view name) const {
     auto it = getters_.find(name);
