@@ -207,6 +207,10 @@ void GamePlayManager::PublishState(Engine& engine) {
   publish("rewards", [](const GamePlayManager& g) {
     return static_cast<size_t>(g.stuntLevel) < g.rewards.size() ? g.rewards[static_cast<size_t>(g.stuntLevel)] : 0;
   });
+  publish("directionalLight", [](const GamePlayManager& g) { return static_cast<bool>(g.directionalLight); });
+  publish("directinalLightLensFlare",
+          [](const GamePlayManager& g) { return static_cast<bool>(g.directinalLightLensFlare); });
+  publish("playerController", [shown](const GamePlayManager& g) { return shown(g.playerController); });
   publish("cameraFar", [](const GamePlayManager&) {
     Camera* c = M::mainGamePlayCam.Get();
     return c ? c->farClipPlane : 0.0f;

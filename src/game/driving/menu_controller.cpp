@@ -12,6 +12,7 @@
 #include "game/core/profile_store.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
+#include "game/driving/game_play_manager.h"
 #include "game/driving/menu_controller_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -329,6 +330,13 @@ void MenuController::OnDestroy() {
 
 // ---- Scripted runs -------------------------------------------------------------------------------
 
+namespace {
+// As the car's published position: "x, y, z" with two decimals.
+std::string FormatVec(Vec3 v) {
+  return FormatNumber(v.x, "f2") + ", " + FormatNumber(v.y, "f2") + ", " + FormatNumber(v.z, "f2");
+}
+}  // namespace
+
 void MenuController::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
   auto publish = [&inspector](std::string field, auto read) {
@@ -371,6 +379,15 @@ void MenuController::PublishState(Engine& engine) {
   publish("crashHumanClips", [](C m) { return static_cast<int>(m.crashHumanClips.size()); });
   publish("freezeFrameCo", [](C m) { return !m.freezeFrameCo.IsNull(); });
   publish("gameplayRenderTexture", [](C m) { return static_cast<bool>(m.gameplayRenderTexture); });
+  publish("lastCarPosition", [](C m) { return FormatVec(m.lastCarPosition); });
+  publish("currentCarPosition", [](C m) { return FormatVec(m.currentCarPosition); });
+  publish("closestDistance", [](C m) { return m.closestDistance; });
+  publish("driftMultiplier", [](C m) { return m.driftMultiplier; });
+  publish("eventLevelTopBar", [](C m) { return m.eventLevelTopBar; });
+  publish("currentCameraModeNumber", [](C m) { return m.currentCameraModeNumber; });
+  publish("gpm", [](C m) { return static_cast<bool>(m.gpm); });
+  publish("vehicleController", [](C m) { return static_cast<bool>(m.vehicleController); });
+  publish("generalClick", [](C m) { return static_cast<bool>(m.generalClick); });
   publish("defMinFOV", [](C) { return defMinFOV; });
   publish("defMaxFOV", [](C) { return defMaxFOV; });
 }
