@@ -40,7 +40,7 @@ class DrivingFixture : public GarageFixture {
   // "Freeroam2" on the small stand-in world (the full world is tested with the garage round trip).
   void UseLightFreeroam() {
     engine->scenes().Register(std::string(kLightFreeroam), [](Scene& scene) {
-      content::BuildDrivingTestWorld(scene, false);
+      content::BuildDrivingTestWorld(scene);
       content::AddDrivingRig(scene);
     });
   }

@@ -41,7 +41,8 @@ struct DrivingRig {
 // HUD canvas with the pause menu, popups and faders, and the music and sounds. It takes the world's
 // named objects: "CarStart" (where the car is built), "EventsParent", "Traffic" (optional), "Sun"
 // (a Light, optionally with a LensFlare), and for the stunt map "Levels" and "StartPoints" (their
-// children in order, one per stunt level).
+// children in order, one per stunt level). The stunt levels' `rewards` are the world's to set on
+// the returned GamePlayManager.
 DrivingRig AddDrivingRig(Scene& scene);
 
 }  // namespace cw::content

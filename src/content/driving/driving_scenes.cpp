@@ -28,7 +28,7 @@ GameObject* Marker(Scene& scene, std::string name, Vec3 position, float heading,
 
 }  // namespace
 
-void BuildDrivingTestWorld(Scene& scene, bool stunt) {
+void BuildDrivingTestWorld(Scene& scene) {
   AddTrackPiece(scene, "Ground", BuildGroundMesh(1200, 60), Surface("DrivingGround", {0.3f, 0.36f, 0.28f, 1}), {});
   auto asphalt = Surface("DrivingAsphalt", {0.18f, 0.18f, 0.2f, 1});
   AddTrackPiece(scene, "Road", BuildGroundMesh(24, 2), asphalt, {0, 0.02f, 0});
@@ -44,22 +44,8 @@ void BuildDrivingTestWorld(Scene& scene, bool stunt) {
   Marker(scene, "CarStart", {0, 0.05f, 0}, 0);
   scene.CreateObject("EventsParent");
   scene.CreateObject("Traffic");
-  if (!stunt) {
-    AddTrackPiece(scene, "Ramp", BuildWedge({6, 1.4f, 9}, "DrivingRamp"),
-                  Surface("DrivingRamp", {0.55f, 0.5f, 0.45f, 1}), {0, 0.7f, 120});
-    return;
-  }
-  // Three stunt levels: a ramp each, further and steeper, with its own start.
-  GameObject* levels = scene.CreateObject("Levels");
-  GameObject* starts = scene.CreateObject("StartPoints");
-  for (int k = 0; k < 3; ++k) {
-    const float x = 200.0f * static_cast<float>(k);
-    GameObject* level = AddTrackPiece(scene, "Level" + std::to_string(k),
-                                      BuildWedge({8, 1.5f + k, 10}, "StuntRamp" + std::to_string(k)),
-                                      Surface("StuntRamp", {0.6f, 0.45f, 0.2f, 1}), {x, 0.75f + 0.5f * k, 140});
-    level->transform().SetParent(&levels->transform(), true);
-    Marker(scene, "Start" + std::to_string(k), {x, 0.05f, 0}, 0, &starts->transform());
-  }
+  AddTrackPiece(scene, "Ramp", BuildWedge({6, 1.4f, 9}, "DrivingRamp"), Surface("DrivingRamp", {0.55f, 0.5f, 0.45f, 1}),
+                {0, 0.7f, 120});
 }
 
 }  // namespace cw::content

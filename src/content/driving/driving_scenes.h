@@ -7,8 +7,8 @@ class Scene;
 
 namespace cw::content {
 
-// A small stand-in world with every named object the rig takes ("CarStart", "EventsParent",
-// "Traffic", "Sun", and for the stunt map "Levels" and "StartPoints"): a ground, ramps and a sun.
-void BuildDrivingTestWorld(Scene& scene, bool stunt);
+// A small world with the named objects the rig takes ("CarStart", "EventsParent", "Traffic",
+// "Sun"): a ground, a ramp, a banked turn and a sun. Quick to build, for tests of the rig.
+void BuildDrivingTestWorld(Scene& scene);
 
 }  // namespace cw::content
