@@ -25,6 +25,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/layer_mask.h"
+#include "platform/ui/alpha_tween.h"
+#include "platform/ui/scale_tween.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::testing {
@@ -107,7 +109,10 @@ TEST_F(WorldContent, TheLoadedHelpersEffectsAndSoundsResolve) {
     ASSERT_NE(c, nullptr) << path;
     EXPECT_EQ(c->tag(), "checkpoint");
     ASSERT_NE(c->GetComponent<game::CheckpointRotator>(), nullptr);
-    EXPECT_TRUE(c->GetComponent<game::CheckpointRotator>()->panelObject);
+    GameObject* panel = c->GetComponent<game::CheckpointRotator>()->panelObject.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetComponent<ScaleTween>(), nullptr);
+    EXPECT_NE(panel->GetComponent<AlphaTween>(), nullptr);
     EXPECT_TRUE(c->GetComponent<BoxCollider>()->isTrigger);
   }
   ASSERT_NE(Load("TimerObject"), nullptr);

@@ -26,6 +26,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/alpha_tween.h"
+#include "platform/ui/scale_tween.h"
 
 namespace cw::content {
 
@@ -235,6 +237,16 @@ std::unique_ptr<GameObject> CheckpointGate(const std::string& name, std::shared_
     Drawn(root.get(), side < 0 ? "PostLeft" : "PostRight", BuildCylinder(0.2f, 5, 10), p.lampPost,
           {side * width / 2, 2.5f, 0});
   GameObject* panel = Drawn(root.get(), "Panel", BuildBox({width, 0.8f, 0.15f}), colour, {0, 5.2f, 0});
+  // The flash on each pass: the challenge code restarts both tweens.
+  auto* grow = panel->AddComponent<ScaleTween>();
+  grow->from = {1.15f, 1.8f, 1.15f};
+  grow->to = Vec3::One();
+  grow->duration = 0.4f;
+  grow->ease = Ease::OutQuad;
+  auto* fade = panel->AddComponent<AlphaTween>();
+  fade->from = 0.3f;
+  fade->to = 1;
+  fade->duration = 0.4f;
   root->AddComponent<game::CheckpointRotator>()->panelObject = panel;
   return root;
 }
