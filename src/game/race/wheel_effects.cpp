@@ -20,8 +20,12 @@ void WheelEffects::EmitTyreSmoke(Vec3 contactPoint) {
   }
   skidding_ = true;
   if (!trail_.Get())
-    if (GameObject* prefab = skidTrailPrefab.Get())
-      trail_ = engine().Instantiate(*prefab, lastContact_, Quat::Identity());
+    if (GameObject* prefab = skidTrailPrefab.Get()) {
+      // The template waits hidden on the car; each mark is a shown copy of it in the world.
+      GameObject* mark = engine().Instantiate(*prefab, lastContact_, Quat::Identity());
+      mark->SetActive(true);
+      trail_ = mark;
+    }
 }
 
 void WheelEffects::PlayAudio() {

@@ -1,6 +1,7 @@
 // The race drivetrain: gears, grip by gear, the grid hold, and configurations with few ratios.
 #include <cmath>
 
+#include "platform/audio/audio_source.h"
 #include "race_car_fixture.h"
 
 namespace cw {
@@ -118,6 +119,42 @@ TEST_F(CarEngineTest, PlayerSteeringNarrowsWithSpeed) {
     EXPECT_NEAR(engineOfCar->_steer, c.steer, 0.01f) << c.player << " at " << c.speedMps;
     EXPECT_NEAR(car.wheels[1]->steerAngle, c.steer, 0.01f);
   }
+}
+
+// A locked wheel sliding along leaves a shown skid mark and plays one skid sound for the car.
+TEST_F(CarEngineTest, ASlidingWheelLaysAMarkAndPlaysTheSkidSound) {
+  GameObject* markTemplate = nullptr;
+  BuildCar([&](CarEngine& e) {
+    markTemplate = e.gameObject().CreateChild("SkidTrail");
+    markTemplate->SetActive(false);
+    auto* sound = e.gameObject().CreateChild("Skid")->AddComponent<AudioSource>();
+    sound->playOnAwake = false;
+    for (size_t i = 0; i < 4; ++i) {
+      auto* fx = car.wheels[i]->gameObject().AddComponent<game::WheelEffects>();
+      fx->skidTrailPrefab = markTemplate;
+      fx->skidSound = sound;
+      Ref<game::WheelEffects>* slots[4] = {&e._wheelEffects_Fl, &e._wheelEffects_Fr, &e._wheelEffects_Rl,
+                                           &e._wheelEffects_Rr};
+      *slots[i] = fx;
+    }
+  });
+  Steps(20);
+  car.body->SetVelocity({0, 0, 25});
+  for (WheelCollider* w : car.wheels) w->brakeTorque = 1e6f;
+  engineOfCar->_start = false;  // keep the brakes as set
+  Steps(3);
+  engineOfCar->GetInput(0, 0, 0, 0);
+  int marks = 0, playing = 0;
+  for (auto* fx : engine->activeScene()->FindObjectsOfType<game::WheelEffects>()) {
+    playing += fx->PlayingAudio() ? 1 : 0;
+    marks += fx->skidding() ? 1 : 0;
+  }
+  EXPECT_EQ(marks, 4);
+  EXPECT_EQ(playing, 1);
+  int shownMarks = 0;
+  for (const auto& root : engine->activeScene()->roots())
+    if (root->name() == "SkidTrail" && root->activeSelf()) ++shownMarks;
+  EXPECT_EQ(shownMarks, 4);
 }
 
 }  // namespace
