@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include "platform/core/binding.h"
+
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -147,6 +149,13 @@ bool Animator::Holds(const AnimatorController::ResolvedTransition& t, float norm
     if (!ok) return false;
   }
   return true;
+}
+
+void Animator::ListBindings(std::vector<Binding>& out) const {
+  if (!controller) return;
+  for (const AnimatorState& state : controller->states())
+    for (const AnimationEvent& e : state.events)
+      if (!e.operation.empty()) out.push_back({state.name, &gameObject(), e.operation, {}, 0});
 }
 
 void Animator::FireEvents(const AnimatorState& state, float from, float to) {

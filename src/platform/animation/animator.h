@@ -43,6 +43,7 @@ class Animator : public Behaviour<Animator> {
   // Plays past 1 (2.5 = two and a half times through); a state without loop holds its end pose.
   float normalizedTime() const;
   float currentStateLength() const;
+  void ListBindings(std::vector<Binding>& out) const override;
 
   // Plays `seconds` on (the frame step passes the frame time).
   void Step(float seconds);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/contact.h"
 #include "platform/core/object.h"
@@ -11,6 +12,7 @@
 namespace cw {
 
 class Engine;
+struct Binding;
 class GameObject;
 class Scene;
 class Transform;
@@ -51,6 +53,9 @@ class Component : public Object {
   // The frame callbacks this type overrides; the behaviour templates work it out, anything else
   // is assumed to have all of them.
   virtual uint8_t FrameCallbacks() const { return kCallsAll; }
+  // Appends the calls by name this component will make (UI actions, end callbacks, events), so
+  // CheckBindings can prove they resolve. Every holder of such bindings lists them.
+  virtual void ListBindings(std::vector<Binding>& /*out*/) const {}
 
   // Routines and named calls owned by this component; they end when it is destroyed or its
   // object is deactivated.

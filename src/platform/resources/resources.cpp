@@ -4,6 +4,12 @@
 
 namespace cw {
 
+std::vector<std::string> Resources::TemplatePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, entry] : templates_) paths.push_back(path);
+  return paths;
+}
+
 namespace {
 std::string BaseName(std::string_view path) {
   size_t slash = path.rfind('/');

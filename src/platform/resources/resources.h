@@ -32,6 +32,8 @@ class Resources {
   void AddAsset(std::string path, std::shared_ptr<Asset> asset);
 
   bool Exists(std::string_view path) const;
+  // Every registered template path, in name order.
+  std::vector<std::string> TemplatePaths() const;
   // The template at `path`, or null (missing optional resources are skipped).
   GameObject* Load(std::string_view path);
   std::vector<GameObject*> LoadAll(std::string_view folder);

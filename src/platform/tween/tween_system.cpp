@@ -4,6 +4,12 @@
 
 namespace cw {
 
+void TweenSystem::ListBindings(std::vector<Binding>& out) const {
+  for (const Tween& t : slots_)
+    if (t.alive && !t.completeOperation.empty())
+      out.push_back({"a tween's end", t.completeTarget.Get(), t.completeOperation, t.completeArgument, 0});
+}
+
 namespace {
 
 enum class Group { Position, Rotation, Scale, None };

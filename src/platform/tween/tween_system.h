@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/binding.h"
 #include "platform/core/engine_system.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_handle.h"
@@ -19,6 +20,8 @@ namespace cw {
 class TweenSystem : public EngineSystem {
  public:
   TweenHandle Add(Tween tween);
+  // The end callbacks by name of the running tweens, for CheckBindings.
+  void ListBindings(std::vector<Binding>& out) const;
   // Null once the tween ended.
   Tween* Find(uint32_t index, uint32_t generation);
   void Kill(uint32_t index);

@@ -13,6 +13,7 @@ class Button : public UiBehaviour<Button, Selectable> {
   UiEvent<> onClick;
 
   uint8_t HandledPointerEvents() const override { return kPressEvents | kClickEvents; }
+  void ListBindings(std::vector<Binding>& out) const override { onClick.ListBindings(out, "onClick"); }
   void OnClick(const PointerEvent&) override {
     if (IsInteractable()) onClick.Invoke();
   }

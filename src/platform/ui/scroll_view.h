@@ -35,6 +35,7 @@ class ScrollView final : public Behaviour<ScrollView>, public PointerHandler {
   bool ViewportContains(Vec3 world) const;
 
   uint8_t HandledPointerEvents() const override { return kDragEvents; }
+  void ListBindings(std::vector<Binding>& out) const override { onCenter.ListBindings(out, "onCenter"); }
   void OnDragStart(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnDragEnd(const PointerEvent& e) override;

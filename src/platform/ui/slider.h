@@ -30,6 +30,7 @@ class Slider : public UiBehaviour<Slider, Selectable> {
   void SetNormalizedValue(float t) { SetValue(LerpUnclamped(minValue, maxValue, Clamp01(t))); }
 
   uint8_t HandledPointerEvents() const override { return kPressEvents | kDragEvents; }
+  void ListBindings(std::vector<Binding>& out) const override { onValueChanged.ListBindings(out, "onValueChanged"); }
   void OnPress(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEnable() override;

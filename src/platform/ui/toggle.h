@@ -20,6 +20,7 @@ class Toggle : public UiBehaviour<Toggle, Selectable> {
   void SetIsOnFromUser(bool on);
 
   uint8_t HandledPointerEvents() const override { return kPressEvents | kClickEvents; }
+  void ListBindings(std::vector<Binding>& out) const override { onValueChanged.ListBindings(out, "onValueChanged"); }
   void OnClick(const PointerEvent&) override;
   void OnEnable() override;
 

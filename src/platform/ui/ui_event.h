@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/binding.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/operations.h"
@@ -33,6 +34,10 @@ class UiEvent {
   void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
   bool empty() const { return actions.empty() && listeners_.empty(); }
+  void ListBindings(std::vector<Binding>& out, std::string_view source) const {
+    for (const UiAction& a : actions)
+      out.push_back({source, a.target.Get(), a.operation, a.argument, static_cast<int>(sizeof...(Args))});
+  }
 
   void Invoke(Args... args) const {
     // Handlers may change the bindings: walk by index and call copies.

@@ -42,6 +42,7 @@ class UiTween : public Component {
   // Advances by `dt` seconds (the UiSystem calls it after LateUpdate).
   void Tick(float dt);
   void OnEnable() override;
+  void ListBindings(std::vector<Binding>& out) const override { onFinished.ListBindings(out, "onFinished"); }
   void OnDisable() override;
 
  protected:
