@@ -18,15 +18,35 @@ function(cw_module name)
 endfunction()
 
 # Every folder of tests/<a>/<b>/ becomes one GoogleTest executable test_<a>_<b>, linked with LIBS.
+# SLOW test files go into test_<a>_<b>_slow instead (with the folder's helper sources), labelled
+# `slow`, so `ctest -LE slow` is a quick local run while CI runs everything.
 function(cw_test_dir dir name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;SLOW" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
+  if(T_SLOW)
+    set(slow_srcs)
+    foreach(f ${T_SLOW})
+      list(REMOVE_ITEM srcs ${dir}/${f})
+      list(APPEND slow_srcs ${dir}/${f})
+    endforeach()
+    set(helpers ${srcs})
+    list(FILTER helpers EXCLUDE REGEX "_test\\.cpp$")
+    cw_add_test_executable(${name}_slow "${slow_srcs};${helpers}" "${T_LIBS}" slow)
+  endif()
+  cw_add_test_executable(${name} "${srcs}" "${T_LIBS}" "")
+endfunction()
+
+function(cw_add_test_executable name srcs libs label)
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} cw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libs} cw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  set(props TIMEOUT 300)
+  if(label)
+    list(APPEND props LABELS ${label})
+  endif()
   # NO_PRETTY_VALUES: parameterised tests are named by index, not by their raw parameter bytes.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${props}
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

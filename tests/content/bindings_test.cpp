@@ -11,6 +11,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::content {
 namespace {

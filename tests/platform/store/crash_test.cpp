@@ -5,7 +5,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 
@@ -23,11 +25,16 @@
 namespace cw {
 namespace {
 
+// CI kills 1,000 times (100 under sanitizers); CW_STORE_KILLS=N changes it for a local run.
+int KillCount() {
 #ifdef CW_STORE_SANITIZED
-constexpr int kKills = 100;
+  int kills = 100;
 #else
-constexpr int kKills = 1000;
+  int kills = 1000;
 #endif
+  if (const char* env = std::getenv("CW_STORE_KILLS")) kills = std::max(1, std::atoi(env));
+  return kills;
+}
 
 constexpr int kKillsPerProfile = 100;
 constexpr int32_t kStartCash = 1'000'000'000;
@@ -93,6 +100,7 @@ TEST(StoreCrash, KillingTheGameAtAnyMomentNeverLeavesHalfAPurchase) {
   int32_t kept = 0;   // in the earlier ones
   int kills = 0;
   auto start = std::chrono::steady_clock::now();
+  const int kKills = KillCount();
   for (int kill = 0; kill < kKills; ++kill, ++kills) {
     // A new profile now and then keeps it to a garage's size, so opening stays as quick as in play.
     if (kill % kKillsPerProfile == 0) {
