@@ -88,6 +88,7 @@ ScriptHooks MakeScriptHooks(Engine& engine, GameServices& /*services*/) {
     }
 #endif
     (void)engine;
+    (void)path;
     return std::string("screenshots need a window (this run is headless)");
   };
   return hooks;

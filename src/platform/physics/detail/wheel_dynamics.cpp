@@ -13,16 +13,13 @@
 
 namespace cw::physics_detail {
 
-namespace {
-constexpr float kBumpStopErp = 0.2f;  // share of the over-compression pushed out per step
-
-float Inertia(const WheelCollider& w, float radius) { return std::max(0.5f * std::max(w.mass, 0.01f) * radius * radius, 1e-4f); }
-
 // The body as seen by the wheels during the solve: its velocity is a copy the impulses act on.
 struct BodyState {
   btVector3 v, w, com, linear, angular;
   btMatrix3x3 invI;
+  btVector3 gravity;
   float invMass;
+  float mass;  // kg; 0 for an infinite mass
 
   btVector3 PointVelocity(const btVector3& lever) const { return v + w.cross(lever); }
   void Apply(const btVector3& impulse, const btVector3& lever) {
@@ -37,6 +34,13 @@ struct BodyState {
     return j.dot(dir) * invMass + dw.dot(lever.cross(dir));
   }
 };
+
+namespace {
+constexpr float kBumpStopErp = 0.2f;  // share of the over-compression pushed out per step
+
+float Inertia(const WheelCollider& w, float radius) {
+  return std::max(0.5f * std::max(w.mass, 0.01f) * radius * radius, 1e-4f);
+}
 
 // The wheel's suspension top and axes, steered.
 void SetFrame(const WheelCollider& w, WheelContact& c) {
@@ -131,26 +135,42 @@ void WheelDynamics::SprungMasses(const std::vector<Vec2>& offsets, float mass, s
 }
 
 void WheelDynamics::Step(PhysicsWorld& world, Body& body, float h, WheelScratch& scratch) {
-  std::vector<WheelContact>& contacts = scratch.contacts;
-  btRigidBody& rb = *body.rigid();
   if (body.kinematic) {
     for (WheelCollider* w : body.wheels) Follow(world, *w, &body, h);
     return;
   }
+  BodyState s = PredictBody(*body.rigid(), h);
+  ShareWeight(body, s, scratch);
+  for (WheelContact& c : scratch.contacts) Suspend(world, body, s, c, h);
+  // All springs see the same body state, so the weight splits as computed. The ground pushes back
+  // along its normal (the linkage takes the rest), so a pitching body does not push itself along.
+  for (WheelContact& c : scratch.contacts)
+    if (c.grounded) s.Apply(ToBt(c.normal) * c.suspensionImpulse, c.lever);
+  for (int pass = 0; pass < kIterations; ++pass)
+    for (WheelContact& c : scratch.contacts) SolveTyre(s, c, h, pass);
+  for (WheelContact& c : scratch.contacts) Finish(body, s, c, h);
+}
+
+// Phase 1: the velocity the body would have after this step without the wheels: gravity and the
+// forces already added this step.
+BodyState WheelDynamics::PredictBody(const btRigidBody& rb, float h) {
   BodyState s;
   s.invMass = rb.getInvMass();
   s.linear = rb.getLinearFactor();
   s.angular = rb.getAngularFactor();
   s.invI = rb.getInvInertiaTensorWorld();
   s.com = rb.getCenterOfMassPosition();
-  // Velocity the body would have after this step without the wheels: gravity and the forces
-  // already added this step.
-  btVector3 gravity = rb.getGravity();
-  s.v = rb.getLinearVelocity() + (gravity * s.linear + rb.getTotalForce() * s.invMass) * h;
+  s.gravity = rb.getGravity();
+  s.v = rb.getLinearVelocity() + (s.gravity * s.linear + rb.getTotalForce() * s.invMass) * h;
   s.w = rb.getAngularVelocity() + (s.invI * rb.getTotalTorque()) * s.angular * h;
-  float mass = s.invMass > 0 ? 1 / s.invMass : 0;
+  s.mass = s.invMass > 0 ? 1 / s.invMass : 0;
+  return s;
+}
 
-  // Weight shares from the wheel layout around the centre of mass.
+// Phase 2: each wheel's frame and its weight share from the layout around the centre of mass.
+void WheelDynamics::ShareWeight(const Body& body, const BodyState& s, WheelScratch& scratch) {
+  std::vector<WheelContact>& contacts = scratch.contacts;
+  const btRigidBody& rb = *body.rigid();
   Quat bodyRot = FromBt(rb.getWorldTransform().getRotation());
   Quat toBody = bodyRot.Inverse();
   contacts.assign(body.wheels.size(), WheelContact{});
@@ -161,143 +181,143 @@ void WheelDynamics::Step(PhysicsWorld& world, Body& body, float h, WheelScratch&
     Vec3 local = toBody * (contacts[i].anchor - FromBt(s.com));
     scratch.offsets.push_back({local.x, local.z});
   }
-  SprungMasses(scratch.offsets, mass, scratch.shares);
+  SprungMasses(scratch.offsets, s.mass, scratch.shares);
+  for (size_t i = 0; i < contacts.size(); ++i) contacts[i].sprungMass = scratch.shares[i];
+}
 
-  for (size_t i = 0; i < body.wheels.size(); ++i) {
-    WheelCollider& w = *body.wheels[i];
-    WheelContact& c = contacts[i];
-    c.sprungMass = scratch.shares[i];
-    Ground(world, w, &body, c);
-    c.inertia = Inertia(w, c.radius);
-    auto& st = w.state_.value;
-    // Bearings, then the engine.
-    st.omega /= 1 + std::max(0.0f, w.wheelDampingRate) * h / c.inertia;
-    st.omega += w.motorTorque * h / c.inertia;
-    if (!c.grounded) continue;
-
-    Vec3 app = c.point + c.up * w.forceAppPointDistance;
-    c.lever = ToBt(app) - s.com;
-    if (c.ground && c.ground->kind == BodyKind::Dynamic && c.ground != &body) {
-      const btRigidBody& g = *c.ground->rigid();
-      c.groundVelocity = g.getVelocityInLocalPoint(ToBt(app) - g.getCenterOfMassPosition());
-    }
-    // Suspension: implicit spring-damper with the sprung weight as preload.
-    float travel = std::max(0.0f, w.suspensionDistance);
-    float x = travel - c.extension;
-    float x0 = Clamp01(w.suspensionSpring.targetPosition) * travel;
-    btVector3 up = ToBt(c.up);
-    float xdot = -(s.PointVelocity(c.lever) - c.groundVelocity).dot(up);
-    float k = std::max(0.0f, w.suspensionSpring.spring);
-    float d = std::max(0.0f, w.suspensionSpring.damper);
-    float m = std::max(c.sprungMass, mass * 1e-3f);
-    float preload = c.sprungMass * std::max(0.0f, -gravity.dot(up));
-    float force = preload + k * (x - x0) + (k * h + d) * xdot;
-    c.suspensionImpulse = std::max(0.0f, h * force / (1 + h * (k * h + d) / m));
-    c.load = c.suspensionImpulse / h;
-    c.kForward = s.Response(ToBt(c.forward), c.lever);
-    c.kSide = s.Response(ToBt(c.side), c.lever);
-    c.kNormal = s.Response(ToBt(c.normal), c.lever);
+// Phase 3: grounds the wheel, spins it with bearings and engine, and solves its spring.
+void WheelDynamics::Suspend(PhysicsWorld& world, const Body& body, const BodyState& s, WheelContact& c, float h) {
+  WheelCollider& w = *c.wheel;
+  const btVector3& gravity = s.gravity;
+  const float mass = s.mass;
+  Ground(world, w, &body, c);
+  c.inertia = Inertia(w, c.radius);
+  auto& st = w.state_.value;
+  // Bearings, then the engine.
+  st.omega /= 1 + std::max(0.0f, w.wheelDampingRate) * h / c.inertia;
+  st.omega += w.motorTorque * h / c.inertia;
+  if (!c.grounded) return;
+  Vec3 app = c.point + c.up * w.forceAppPointDistance;
+  c.lever = ToBt(app) - s.com;
+  if (c.ground && c.ground->kind == BodyKind::Dynamic && c.ground != &body) {
+    const btRigidBody& g = *c.ground->rigid();
+    c.groundVelocity = g.getVelocityInLocalPoint(ToBt(app) - g.getCenterOfMassPosition());
   }
-  // All springs see the same body state, so the weight splits as computed. The ground pushes back
-  // along its normal (the linkage takes the rest), so a pitching body does not push itself along.
-  for (WheelContact& c : contacts)
-    if (c.grounded) s.Apply(ToBt(c.normal) * c.suspensionImpulse, c.lever);
+  // Suspension: implicit spring-damper with the sprung weight as preload.
+  float travel = std::max(0.0f, w.suspensionDistance);
+  float x = travel - c.extension;
+  float x0 = Clamp01(w.suspensionSpring.targetPosition) * travel;
+  btVector3 up = ToBt(c.up);
+  float xdot = -(s.PointVelocity(c.lever) - c.groundVelocity).dot(up);
+  float k = std::max(0.0f, w.suspensionSpring.spring);
+  float d = std::max(0.0f, w.suspensionSpring.damper);
+  float m = std::max(c.sprungMass, mass * 1e-3f);
+  float preload = c.sprungMass * std::max(0.0f, -gravity.dot(up));
+  float force = preload + k * (x - x0) + (k * h + d) * xdot;
+  c.suspensionImpulse = std::max(0.0f, h * force / (1 + h * (k * h + d) / m));
+  c.load = c.suspensionImpulse / h;
+  c.kForward = s.Response(ToBt(c.forward), c.lever);
+  c.kSide = s.Response(ToBt(c.side), c.lever);
+  c.kNormal = s.Response(ToBt(c.normal), c.lever);
+}
 
-  for (int pass = 0; pass < kIterations; ++pass) {
-    for (WheelContact& c : contacts) {
-      WheelCollider& w = *c.wheel;
-      auto& st = w.state_.value;
-      if (!c.grounded) {
-        if (pass == 0) {
-          float stop = std::max(0.0f, w.brakeTorque) * h / c.inertia;
-          st.omega = st.omega > 0 ? std::max(0.0f, st.omega - stop) : std::min(0.0f, st.omega + stop);
-        }
-        continue;
-      }
-      btVector3 f = ToBt(c.forward), side = ToBt(c.side), n = ToBt(c.normal);
-      // Brake: holds the spin towards zero with at most brakeTorque.
-      float brakeLimit = std::max(0.0f, w.brakeTorque) * h;
-      if (brakeLimit > 0) {
-        float next = std::clamp(c.brake - st.omega * c.inertia, -brakeLimit, brakeLimit);
-        st.omega += (next - c.brake) / c.inertia;
-        c.brake = next;
-      }
-      // Rolling: the tread and the ground exchange impulse until they match or the tyre slips.
-      btVector3 vc = s.PointVelocity(c.lever) - c.groundVelocity;
-      float vLong = vc.dot(f);
-      float tread = st.omega * c.radius;
-      float cap = c.load * w.forwardFriction.Evaluate(ForwardSlip(vLong, tread)) * h;
-      float next = std::clamp(c.forwardImpulse + (tread - vLong) / (c.kForward + c.radius * c.radius / c.inertia), -cap, cap);
-      float delta = next - c.forwardImpulse;
-      c.forwardImpulse = next;
-      s.Apply(f * delta, c.lever);
-      st.omega -= delta * c.radius / c.inertia;
-      // Sideways.
-      vc = s.PointVelocity(c.lever) - c.groundVelocity;
-      float vLat = vc.dot(side);
-      cap = c.load * w.sidewaysFriction.Evaluate(SidewaysSlip(vLat, vc.dot(f))) * h;
-      // (A body frozen against sliding sideways has no response there: nothing to do.)
-      next = c.kSide > 1e-9f ? std::clamp(c.sideImpulse - vLat / c.kSide, -cap, cap) : 0.0f;
-      s.Apply(side * (next - c.sideImpulse), c.lever);
-      c.sideImpulse = next;
-      // Both together stay inside the ellipse of the curves' peaks.
-      float pf = c.load * w.forwardFriction.Peak() * h, ps = c.load * w.sidewaysFriction.Peak() * h;
-      if (pf > 0 && ps > 0) {
-        float e = (c.forwardImpulse / pf) * (c.forwardImpulse / pf) + (c.sideImpulse / ps) * (c.sideImpulse / ps);
-        if (e > 1) {
-          float k = 1 / std::sqrt(e);
-          float df = c.forwardImpulse * (k - 1), ds = c.sideImpulse * (k - 1);
-          s.Apply(f * df + side * ds, c.lever);
-          st.omega -= df * c.radius / c.inertia;
-          c.forwardImpulse += df;
-          c.sideImpulse += ds;
-        }
-      }
-      // Bump stop: past the end of the travel the ground pushes back hard.
-      if (c.overshoot > 0 && c.kNormal > 1e-9f) {
-        float vn = (s.PointVelocity(c.lever) - c.groundVelocity).dot(n);
-        float bias = kBumpStopErp * c.overshoot / h;
-        float nextN = std::max(0.0f, c.normalImpulse + (bias - vn) / c.kNormal);
-        s.Apply(n * (nextN - c.normalImpulse), c.lever);
-        c.normalImpulse = nextN;
-      }
+// Phase 4, one pass: brake, rolling and sideways impulses within the friction ellipse, bump stop.
+void WheelDynamics::SolveTyre(BodyState& s, WheelContact& c, float h, int pass) {
+  WheelCollider& w = *c.wheel;
+  auto& st = w.state_.value;
+  if (!c.grounded) {
+    if (pass == 0) {
+      float stop = std::max(0.0f, w.brakeTorque) * h / c.inertia;
+      st.omega = st.omega > 0 ? std::max(0.0f, st.omega - stop) : std::min(0.0f, st.omega + stop);
+    }
+    return;
+  }
+  btVector3 f = ToBt(c.forward), side = ToBt(c.side), n = ToBt(c.normal);
+  // Brake: holds the spin towards zero with at most brakeTorque.
+  float brakeLimit = std::max(0.0f, w.brakeTorque) * h;
+  if (brakeLimit > 0) {
+    float next = std::clamp(c.brake - st.omega * c.inertia, -brakeLimit, brakeLimit);
+    st.omega += (next - c.brake) / c.inertia;
+    c.brake = next;
+  }
+  // Rolling: the tread and the ground exchange impulse until they match or the tyre slips.
+  btVector3 vc = s.PointVelocity(c.lever) - c.groundVelocity;
+  float vLong = vc.dot(f);
+  float tread = st.omega * c.radius;
+  float cap = c.load * w.forwardFriction.Evaluate(ForwardSlip(vLong, tread)) * h;
+  float next =
+      std::clamp(c.forwardImpulse + (tread - vLong) / (c.kForward + c.radius * c.radius / c.inertia), -cap, cap);
+  float delta = next - c.forwardImpulse;
+  c.forwardImpulse = next;
+  s.Apply(f * delta, c.lever);
+  st.omega -= delta * c.radius / c.inertia;
+  // Sideways.
+  vc = s.PointVelocity(c.lever) - c.groundVelocity;
+  float vLat = vc.dot(side);
+  cap = c.load * w.sidewaysFriction.Evaluate(SidewaysSlip(vLat, vc.dot(f))) * h;
+  // (A body frozen against sliding sideways has no response there: nothing to do.)
+  next = c.kSide > 1e-9f ? std::clamp(c.sideImpulse - vLat / c.kSide, -cap, cap) : 0.0f;
+  s.Apply(side * (next - c.sideImpulse), c.lever);
+  c.sideImpulse = next;
+  // Both together stay inside the ellipse of the curves' peaks.
+  float pf = c.load * w.forwardFriction.Peak() * h, ps = c.load * w.sidewaysFriction.Peak() * h;
+  if (pf > 0 && ps > 0) {
+    float e = (c.forwardImpulse / pf) * (c.forwardImpulse / pf) + (c.sideImpulse / ps) * (c.sideImpulse / ps);
+    if (e > 1) {
+      float k = 1 / std::sqrt(e);
+      float df = c.forwardImpulse * (k - 1), ds = c.sideImpulse * (k - 1);
+      s.Apply(f * df + side * ds, c.lever);
+      st.omega -= df * c.radius / c.inertia;
+      c.forwardImpulse += df;
+      c.sideImpulse += ds;
     }
   }
-
-  for (WheelContact& c : contacts) {
-    WheelCollider& w = *c.wheel;
-    auto& st = w.state_.value;
-    st.grounded = c.grounded;
-    st.extension = c.extension;
-    st.sprungMass = c.sprungMass;
-    st.spinAngle = NormalizeAngle(st.spinAngle + st.omega * h * kRad2Deg);
-    if (!c.grounded) {
-      st.hit = {};
-      st.ground = nullptr;
-      continue;
-    }
-    btVector3 impulse = ToBt(c.normal) * c.suspensionImpulse + ToBt(c.forward) * c.forwardImpulse +
-                        ToBt(c.side) * c.sideImpulse + ToBt(c.normal) * c.normalImpulse;
-    btVector3 force = impulse / h;
-    rb.applyForce(force, c.lever);
-    if (c.ground && c.ground->kind == BodyKind::Dynamic && c.ground != &body && !c.ground->kinematic) {
-      btRigidBody& g = *c.ground->rigid();
-      g.applyForce(-force, s.com + c.lever - g.getCenterOfMassPosition());
-      g.activate();
-    }
-    // Slips as the tyre ends the step, in the units of the curves.
-    btVector3 vc = s.PointVelocity(c.lever) - c.groundVelocity;
-    float vLong = vc.dot(ToBt(c.forward));
-    WheelHit& hit = st.hit;
-    hit.point = c.point;
-    hit.normal = c.normal;
-    hit.forwardDir = c.forward;
-    hit.sidewaysDir = c.side;
-    hit.force = c.load + c.normalImpulse / h;
-    hit.forwardSlip = ForwardSlip(vLong, st.omega * c.radius);
-    hit.sidewaysSlip = SidewaysSlip(vc.dot(ToBt(c.side)), vLong);
-    st.ground = c.groundCollider;
+  // Bump stop: past the end of the travel the ground pushes back hard.
+  if (c.overshoot > 0 && c.kNormal > 1e-9f) {
+    float vn = (s.PointVelocity(c.lever) - c.groundVelocity).dot(n);
+    float bias = kBumpStopErp * c.overshoot / h;
+    float nextN = std::max(0.0f, c.normalImpulse + (bias - vn) / c.kNormal);
+    s.Apply(n * (nextN - c.normalImpulse), c.lever);
+    c.normalImpulse = nextN;
   }
+}
+
+// Phase 5: the wheel's state as it ends the step, and the summed impulses as forces on the body
+// (and on a dynamic body it stands on).
+void WheelDynamics::Finish(Body& body, const BodyState& s, WheelContact& c, float h) {
+  btRigidBody& rb = *body.rigid();
+  WheelCollider& w = *c.wheel;
+  auto& st = w.state_.value;
+  st.grounded = c.grounded;
+  st.extension = c.extension;
+  st.sprungMass = c.sprungMass;
+  st.spinAngle = NormalizeAngle(st.spinAngle + st.omega * h * kRad2Deg);
+  if (!c.grounded) {
+    st.hit = {};
+    st.ground = nullptr;
+    return;
+  }
+  btVector3 impulse = ToBt(c.normal) * c.suspensionImpulse + ToBt(c.forward) * c.forwardImpulse +
+                      ToBt(c.side) * c.sideImpulse + ToBt(c.normal) * c.normalImpulse;
+  btVector3 force = impulse / h;
+  rb.applyForce(force, c.lever);
+  if (c.ground && c.ground->kind == BodyKind::Dynamic && c.ground != &body && !c.ground->kinematic) {
+    btRigidBody& g = *c.ground->rigid();
+    g.applyForce(-force, s.com + c.lever - g.getCenterOfMassPosition());
+    g.activate();
+  }
+  // Slips as the tyre ends the step, in the units of the curves.
+  btVector3 vc = s.PointVelocity(c.lever) - c.groundVelocity;
+  float vLong = vc.dot(ToBt(c.forward));
+  WheelHit& hit = st.hit;
+  hit.point = c.point;
+  hit.normal = c.normal;
+  hit.forwardDir = c.forward;
+  hit.sidewaysDir = c.side;
+  hit.force = c.load + c.normalImpulse / h;
+  hit.forwardSlip = ForwardSlip(vLong, st.omega * c.radius);
+  hit.sidewaysSlip = SidewaysSlip(vc.dot(ToBt(c.side)), vLong);
+  st.ground = c.groundCollider;
 }
 
 void WheelDynamics::Follow(PhysicsWorld& world, WheelCollider& w, const Body* body, float h) {
