@@ -1,10 +1,15 @@
 // Profile store costs: cached reads and writes (per call), opening a large profile, and the
-// end-of-frame commit with each sync mode. Targets: read < 100 ns, write < 200 ns, open < 50 ms.
+// end-of-frame commit on the game's thread (into the WAL, unsynced; the checkpoints run on their
+// own thread meanwhile). Targets: read < 100 ns, write < 200 ns, open < 50 ms, a frame's commit
+// <= 0.1 ms (p99 <= 0.5 ms).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/open_profile_store.h"
@@ -122,9 +127,7 @@ BENCHMARK(BM_OpenCheckAndBackUp5000Keys)->Unit(benchmark::kMillisecond);
 void BM_CommitPurchaseOf40Keys(benchmark::State& state) {
   BenchDir dir;
   auto names = KeyNames(kProfileKeys);
-  cw::SqliteStoreOptions options;
-  options.sync = state.range(0) != 0 ? cw::SqliteStoreOptions::Sync::Full : cw::SqliteStoreOptions::Sync::Normal;
-  auto store = OpenFilled(dir.Path("profile.db"), names, options);
+  auto store = OpenFilled(dir.Path("profile.db"), names);
   std::vector<std::string> car;
   for (int k = 0; k < 40; ++k) car.push_back("042Current" + std::to_string(k));
   int32_t value = 0;
@@ -133,28 +136,69 @@ void BM_CommitPurchaseOf40Keys(benchmark::State& state) {
     ++value;
     for (const std::string& key : car) store->SetInt(key, value);
     state.ResumeTiming();
-    if (!store->Commit()) state.SkipWithError("commit failed");
+    // False while a checkpoint holds the lock for a moment: the writes wait for the next frame.
+    if (!store->Commit() && store->Status() == cw::StoreStatus::CommitFailing) {
+      state.SkipWithError("commit failed");
+      break;
+    }
   }
 }
-BENCHMARK(BM_CommitPurchaseOf40Keys)->Arg(1)->ArgName("full")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommitPurchaseOf40Keys)->Arg(0)->ArgName("normal")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitPurchaseOf40Keys)->Unit(benchmark::kMicrosecond);
 
 // Worst case: 40 keys spread over the whole profile, each on its own page.
 void BM_CommitScattered40Keys(benchmark::State& state) {
   BenchDir dir;
   auto names = KeyNames(kProfileKeys);
-  cw::SqliteStoreOptions options;
-  options.sync = state.range(0) != 0 ? cw::SqliteStoreOptions::Sync::Full : cw::SqliteStoreOptions::Sync::Normal;
-  auto store = OpenFilled(dir.Path("profile.db"), names, options);
+  auto store = OpenFilled(dir.Path("profile.db"), names);
   int32_t value = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (size_t k = 0; k < 40; ++k) store->SetInt(names[(k * 97) % names.size()], ++value);
     state.ResumeTiming();
-    if (!store->Commit()) state.SkipWithError("commit failed");
+    // False while a checkpoint holds the lock for a moment: the writes wait for the next frame.
+    if (!store->Commit() && store->Status() == cw::StoreStatus::CommitFailing) {
+      state.SkipWithError("commit failed");
+      break;
+    }
   }
 }
-BENCHMARK(BM_CommitScattered40Keys)->Arg(1)->ArgName("full")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommitScattered40Keys)->Arg(0)->ArgName("normal")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitScattered40Keys)->Unit(benchmark::kMicrosecond);
+
+// Frames of play, 2 ms apart so the checkpoint thread runs beside them as in the game: each writes
+// the odometer and one setting; every 30th is a purchase (cash, the car, its colour) with a
+// checkpoint asked for after it. Reports the median and the 99th percentile of the commit's cost
+// on the game's thread.
+void BM_CommitFrameWithCheckpointsBeside(benchmark::State& state) {
+  BenchDir dir;
+  auto names = KeyNames(kProfileKeys);
+  auto store = OpenFilled(dir.Path("profile.db"), names);
+  std::vector<double> costs;
+  int32_t value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++value;
+    store->SetFloat("DriveKM", static_cast<float>(value));
+    store->SetInt(names[static_cast<size_t>(value) % names.size()], value);
+    if (value % 30 == 0) {
+      store->SetInt("Cash", value);
+      store->SetString("042CurrentBodyColor", std::to_string(value));
+      store->CheckpointSoon();
+    }
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    if (!store->Commit() && store->Status() == cw::StoreStatus::CommitFailing) {
+      state.SkipWithError("commit failed");
+      break;
+    }
+    costs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(costs.begin(), costs.end());
+  if (!costs.empty()) {
+    state.counters["median_us"] = costs[costs.size() / 2];
+    state.counters["p99_us"] = costs[costs.size() * 99 / 100];
+  }
+}
+BENCHMARK(BM_CommitFrameWithCheckpointsBeside)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

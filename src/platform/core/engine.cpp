@@ -143,7 +143,8 @@ void Engine::ForEachScene(void (Scene::*pass)()) {
 }
 
 void Engine::CommitStore() {
-  if (services_.store && services_.store->HasPendingWrites()) services_.store->Commit();
+  // Also with nothing to write: the store follows its background checkpoints there.
+  if (services_.store) services_.store->Commit();
 }
 
 void Engine::Frame(float realDeltaSeconds) {

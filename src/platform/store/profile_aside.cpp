@@ -71,10 +71,11 @@ std::optional<std::string> MoveWithSidecars(const std::string& path, bool includ
 
 std::optional<std::string> MoveProfileAside(const std::string& path) { return MoveWithSidecars(path, true); }
 
-void MoveStaleSidecarsAside(const std::string& path) {
+std::optional<std::string> MoveStaleSidecarsAside(const std::string& path) {
   bool any = false;
   for (const char* sidecar : kSidecars) any = any || Exists(path + sidecar);
-  if (any) MoveWithSidecars(path, false);
+  if (!any) return std::nullopt;
+  return MoveWithSidecars(path, false);
 }
 
 }  // namespace cw

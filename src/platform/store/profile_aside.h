@@ -9,7 +9,8 @@ namespace cw {
 // nullopt when the file could not be moved (then it must not be replaced either).
 std::optional<std::string> MoveProfileAside(const std::string& path);
 
-// Moves only the -wal/-shm files of a missing profile, so they cannot be replayed into a new one.
-void MoveStaleSidecarsAside(const std::string& path);
+// Moves only the -wal/-shm files (of a missing profile, or ones that belong to another database),
+// so they cannot be replayed into it. Returns the name they were moved under, if any.
+std::optional<std::string> MoveStaleSidecarsAside(const std::string& path);
 
 }  // namespace cw

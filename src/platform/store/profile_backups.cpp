@@ -9,6 +9,7 @@
 
 #include "platform/store/profile_schema.h"
 #include "platform/store/store_log.h"
+#include "platform/store/wal_binding.h"
 
 namespace cw {
 
@@ -41,6 +42,11 @@ std::string CopyDatabase(SqliteConnection& from, const std::string& to) {
   if (backup == nullptr) return dest.Error();
   int rc = sqlite3_backup_step(backup, -1);
   sqlite3_backup_finish(backup);
+  // A copy is a database of its own: a WAL left by the original must never be replayed into it.
+  if (rc == SQLITE_DONE) {
+    std::string stamp = "PRAGMA user_version = " + std::to_string(NewProfileId());
+    rc = dest.Exec(stamp.c_str()) == SQLITE_OK ? SQLITE_DONE : sqlite3_errcode(dest.Handle());
+  }
   if (rc != SQLITE_DONE) {
     std::string error = sqlite3_errstr(rc);
     dest.Close();

@@ -85,8 +85,9 @@ ProfileCheckResult SchemaCheck(SqliteConnection& db) {
 
 }  // namespace
 
-void HardenProfileConnection(SqliteConnection& db) {
+void HardenProfileConnection(SqliteConnection& db, ProfileLocking locking) {
   sqlite3* h = db.Handle();
+  sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -94,7 +95,7 @@ void HardenProfileConnection(SqliteConnection& db) {
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   // Set before the first read so WAL mode keeps its index in our memory (no -shm file) and the
   // lock lasts as long as the connection.
-  db.Exec("PRAGMA locking_mode = EXCLUSIVE");
+  if (locking == ProfileLocking::Exclusive) db.Exec("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 ProfileCheckResult CheckProfile(SqliteConnection& db) {

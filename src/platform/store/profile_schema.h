@@ -21,9 +21,16 @@ struct ProfileCheckResult {
   std::string detail;
 };
 
+// Exclusive: the connection is the file's only user until it closes (checks of backups).
+// Shared: the live profile, used by the game's connection and the checkpointing one, which hold
+// a ProfileLock against other running copies instead.
+enum class ProfileLocking { Exclusive, Shared };
+
 // Settings every profile connection gets before it reads anything: defensive mode, no triggers or
-// views from the file, and an exclusive lock so a second running copy cannot write beside us.
-void HardenProfileConnection(SqliteConnection& db);
+// views from the file, and no checkpoint when it closes, so a file refused by the checks is left
+// exactly as it was found (a leftover WAL would otherwise be merged into it). The live profile
+// turns the close-time checkpoint back on once it is accepted.
+void HardenProfileConnection(SqliteConnection& db, ProfileLocking locking = ProfileLocking::Exclusive);
 
 ProfileCheckResult CheckProfile(SqliteConnection& db);
 

@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <limits>
+#include <optional>
 
+#include "platform/store/profile_aside.h"
 #include "platform/store/store_log.h"
+#include "platform/store/wal_binding.h"
 
 namespace cw {
 
@@ -23,19 +27,35 @@ const T* Find(const Map& values, std::string_view key) {
 }  // namespace
 
 SqliteStore::OpenResult SqliteStore::Open(const std::string& path, const SqliteStoreOptions& options) {
+  const bool in_memory = path.empty() || path == ":memory:";
+  ProfileLock lock;
+  if (!in_memory) {
+    lock = ProfileLock(path);
+    if (!lock.Held()) return {nullptr, {ProfileCheck::Unreadable, lock.Error()}};
+    if (CheckLeftoverWal(path) == LeftoverWal::Foreign) {
+      std::optional<std::string> aside = MoveStaleSidecarsAside(path);
+      LogStoreProblem("the profile " + path + " had a -wal file beside it that another database wrote; " +
+                      (aside ? "kept it as " + *aside + "-wal" : std::string("removed it")) +
+                      " instead of replaying it");
+    }
+  }
+
+  // Declared after the lock, so it closes first.
   SqliteConnection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
   if (!db.Ok()) return {nullptr, {ProfileCheck::Unreadable, db.Error()}};
-  HardenProfileConnection(db);
+  HardenProfileConnection(db, ProfileLocking::Shared);
   ProfileCheckResult check = CheckProfile(db);
   if (check.verdict != ProfileCheck::Good) return {nullptr, check};
 
-  const char* sync =
-      options.sync == SqliteStoreOptions::Sync::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
-  if (db.Exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.Exec(sync) != SQLITE_OK || !CreateProfileSchema(db)) {
+  // The game's connection never syncs and never checkpoints: both would stall a frame. The
+  // WalCheckpointer does both on its own thread, and also starts the WAL over after copying it,
+  // since the connection that starts it over syncs the new header.
+  if (db.Exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK ||
+      db.Exec("PRAGMA wal_autocheckpoint = 0") != SQLITE_OK || !CreateProfileSchema(db)) {
     return {nullptr, {ProfileCheck::Unreadable, db.Error()}};
   }
 
-  std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db)));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(lock), std::move(db)));
   std::string error;
   if (!store->Load(error)) {
     int code = sqlite3_errcode(store->db_.Handle()) & 0xff;
@@ -43,15 +63,58 @@ SqliteStore::OpenResult SqliteStore::Open(const std::string& path, const SqliteS
     return {nullptr, {verdict, error}};
   }
   if (!store->PrepareStatements()) return {nullptr, {ProfileCheck::Unreadable, store->db_.Error()}};
+  sqlite3* h = store->db_.Handle();
+  // Accepted: a clean close may fold the (by then empty) WAL away.
+  sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (!in_memory) {
+    store->checkpointer_ = std::make_unique<WalCheckpointer>(path, options.vfs, store->profile_id_);
+    if (!store->checkpointer_->Ok()) {
+      // Saving still works, with the checkpoints (and their syncs) on the game's thread.
+      LogStoreProblem("cannot open a second connection to the profile (" + store->checkpointer_->LastError() +
+                      "); saving will be slower");
+      store->checkpointer_.reset();
+      store->db_.Exec("PRAGMA synchronous = FULL");
+      sqlite3_wal_autocheckpoint(h, 16);
+    } else {
+      sqlite3_wal_hook(h, &SqliteStore::OnWalCommit, store.get());
+    }
+  }
   return {std::move(store), check};
 }
 
-SqliteStore::SqliteStore(SqliteConnection db) : db_(std::move(db)) { pending_.reserve(64); }
+SqliteStore::SqliteStore(ProfileLock lock, SqliteConnection db) : lock_(std::move(lock)), db_(std::move(db)) {
+  pending_.reserve(64);
+}
 
 SqliteStore::~SqliteStore() {
-  if (HasPendingWrites() && !Commit()) {
+  if (HasPendingWrites() && !Commit() && checkpointer_) {
+    // Out of room or waiting for the checkpoint's lock: make room, then try once more.
+    checkpointer_->CheckpointAndWait();
+    Commit();
+  }
+  if (HasPendingWrites()) {
     LogStoreProblem("closing the profile with " + std::to_string(pending_.size()) + " changes that could not be saved");
   }
+  checkpointer_.reset();  // joins its thread after a last checkpoint
+}
+
+bool SqliteStore::CheckpointAndWait() {
+  if (checkpointer_) return checkpointer_->CheckpointAndWait();
+  return sqlite3_wal_checkpoint_v2(db_.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Runs on the game's thread right after each commit, with the WAL's length in frames.
+int SqliteStore::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+  auto* store = static_cast<SqliteStore*>(self);
+  if (frames * store->frame_bytes_ >= kWalLimit) {
+    // Once per checkpoint: the WAL stays long until the thread gets to it.
+    uint64_t finished = store->checkpointer_->Finished();
+    if (store->wal_limit_asked_at_ != finished) {
+      store->wal_limit_asked_at_ = finished;
+      store->checkpointer_->RequestSoon(true);
+    }
+  }
+  return SQLITE_OK;
 }
 
 bool SqliteStore::Load(std::string& error) {
@@ -112,11 +175,20 @@ bool SqliteStore::Load(std::string& error) {
 
 bool SqliteStore::PrepareStatements() {
   sqlite3* h = db_.Handle();
+  {
+    SqliteStatement read_id(h, "PRAGMA user_version");
+    if (read_id.Ok() && read_id.Step() == SQLITE_ROW) profile_id_ = sqlite3_column_int(read_id.Handle(), 0);
+    SqliteStatement page_size(h, "PRAGMA page_size");
+    if (page_size.Ok() && page_size.Step() == SQLITE_ROW) frame_bytes_ = sqlite3_column_int(page_size.Handle(), 0) + 24;
+  }
+  if (profile_id_ == 0) profile_id_ = NewProfileId();  // stamped by the first commit
   upsert_ = SqliteStatement(h, "INSERT OR REPLACE INTO profile_values(key, kind, value) VALUES(?1, ?2, ?3)");
+  // The id is our own number, not outside input.
+  stamp_ = SqliteStatement(h, ("PRAGMA user_version = " + std::to_string(profile_id_)).c_str());
   begin_ = SqliteStatement(h, "BEGIN IMMEDIATE");
   commit_ = SqliteStatement(h, "COMMIT");
   rollback_ = SqliteStatement(h, "ROLLBACK");
-  return upsert_.Ok() && begin_.Ok() && commit_.Ok() && rollback_.Ok();
+  return upsert_.Ok() && stamp_.Ok() && begin_.Ok() && commit_.Ok() && rollback_.Ok();
 }
 
 int32_t SqliteStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -178,12 +250,14 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
   MarkPending(*entry);
 }
 
-bool SqliteStore::WritePending() {
-  if (begin_.Step() != SQLITE_DONE) {
-    begin_.Reset();
-    return false;
-  }
+// Returns SQLITE_OK or the code of the step that failed.
+int SqliteStore::WritePending() {
+  int rc = begin_.Step();
   begin_.Reset();
+  if (rc != SQLITE_DONE) return rc;
+  rc = stamp_.Step();
+  stamp_.Reset();
+  if (rc != SQLITE_DONE) return rc;
   for (const Map::value_type* entry : pending_) {
     upsert_.BindText(1, entry->first);
     const Value& value = entry->second.value;
@@ -197,45 +271,108 @@ bool SqliteStore::WritePending() {
       upsert_.BindInt(2, kKindString);
       upsert_.BindText(3, std::get<std::string>(value));
     }
-    int rc = upsert_.Step();
+    rc = upsert_.Step();
     upsert_.Reset();
-    if (rc != SQLITE_DONE) return false;
+    if (rc != SQLITE_DONE) return rc;
   }
-  int rc = commit_.Step();
+  rc = commit_.Step();
   commit_.Reset();
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool SqliteStore::Commit() {
+  FollowCheckpoints();
   if (pending_.empty()) return true;
-  if (!WritePending()) {
+  int code = WritePending();
+  if (code != SQLITE_OK) {
     std::string reason = db_.Error();
     if (sqlite3_get_autocommit(db_.Handle()) == 0) {
       rollback_.Step();
       rollback_.Reset();
     }
-    if (!commit_failing_) {
-      LogStoreProblem("could not save the profile (" + reason + "); keeping " + std::to_string(pending_.size()) +
-                      " changes in memory and retrying");
-      commit_failing_ = true;
-    }
-    SetHealth(StoreStatus::CommitFailing, reason);
+    if (!Transient(code)) ReportFailing(reason);
     return false;
   }
   for (Map::value_type* entry : pending_) entry->second.pending = false;
   pending_.clear();
+  busy_ = false;
+  waiting_for_room_ = false;
+  if (checkpointer_) {
+    checkpointer_->NoteCommit();
+    if (checkpoint_after_commit_) checkpointer_->RequestSoon();
+  }
+  checkpoint_after_commit_ = false;
   if (commit_failing_) {
-    LogStoreProblem("the profile is being saved again");
     commit_failing_ = false;
-    SetHealth(start_status_, start_reason_);
+    if (!sync_failing_) {
+      LogStoreProblem("the profile is being saved again");
+      SetHealth(start_status_, start_reason_);
+    }
   }
   return true;
+}
+
+// A commit that worked is only in the WAL until a checkpoint has synced it: checkpoints that fail
+// mean nothing is being kept for sure, which the player hears about like a failing commit.
+void SqliteStore::FollowCheckpoints() {
+  if (!checkpointer_) return;
+  bool failing = checkpointer_->Failing();
+  if (failing == sync_failing_) return;
+  sync_failing_ = failing;
+  if (failing) {
+    if (commit_failing_) return;  // already told
+    std::string reason = "cannot make the profile durable: " + checkpointer_->LastError();
+    LogStoreProblem(reason);
+    SetHealth(StoreStatus::CommitFailing, reason);
+  } else if (!commit_failing_) {
+    LogStoreProblem("the profile is being saved again");
+    SetHealth(start_status_, start_reason_);
+  }
+}
+
+// The frame's changes stay pending either way; a transient failure is retried next frame without
+// telling the player.
+bool SqliteStore::Transient(int code) {
+  if (!checkpointer_) return false;
+  switch (code & 0xff) {
+    case SQLITE_BUSY: {
+      // The checkpoint's truncating step holds the write lock for a moment.
+      auto now = std::chrono::steady_clock::now();
+      if (!busy_) {
+        busy_ = true;
+        busy_since_ = now;
+      }
+      return now - busy_since_ < kBusyBeforeFailing;
+    }
+    case SQLITE_FULL:
+      // The WAL has no room to grow: a checkpoint empties it. Only when the disk is still full
+      // after one has run is saving failing.
+      if (!waiting_for_room_ || checkpointer_->Finished() > room_asked_at_) {
+        bool first = !waiting_for_room_;
+        waiting_for_room_ = true;
+        room_asked_at_ = checkpointer_->Finished();
+        checkpointer_->RequestSoon(true);
+        return first;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SqliteStore::ReportFailing(const std::string& reason) {
+  if (!commit_failing_ && !sync_failing_) {
+    LogStoreProblem("could not save the profile (" + reason + "); keeping " + std::to_string(pending_.size()) +
+                    " changes in memory and retrying");
+  }
+  commit_failing_ = true;
+  SetHealth(StoreStatus::CommitFailing, reason);
 }
 
 void SqliteStore::SetStartStatus(StoreStatus status, std::string_view how) {
   start_status_ = status;
   start_reason_.assign(how);
-  if (!commit_failing_) SetHealth(status, how);
+  if (!commit_failing_ && !sync_failing_) SetHealth(status, how);
 }
 
 }  // namespace cw

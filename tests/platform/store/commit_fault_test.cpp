@@ -31,9 +31,15 @@ TEST_P(CommitFault, FailedCommitsKeepTheWritesAndSaveThemOnceTheDiskRecovers) {
     store.SetInt("010", 1);
     for (int frame = 0; frame < 5; ++frame) {
       store.SetFloat("DriveKM", static_cast<float>(frame));
-      EXPECT_FALSE(store.Commit());
-      EXPECT_EQ(store.Status(), StoreStatus::CommitFailing);
-      EXPECT_TRUE(store.HasPendingWrites());
+      // Commits go to the WAL unsynced: a failing sync shows in the checkpoint, not the commit.
+      EXPECT_EQ(store.Commit(), GetParam() == test::DiskFault::IoErrorOnSync);
+      // A full disk is first answered with a checkpoint to make room; failing once that did not help.
+      // A failing sync is seen when the checkpoint after the commit has failed.
+      if (frame > 0 || (GetParam() != test::DiskFault::FullOnWrite && GetParam() != test::DiskFault::IoErrorOnSync)) {
+        EXPECT_EQ(store.Status(), StoreStatus::CommitFailing) << "frame " << frame;
+      }
+      EXPECT_EQ(store.HasPendingWrites(), GetParam() != test::DiskFault::IoErrorOnSync);
+      store.CheckpointAndWait();
     }
     EXPECT_EQ(store.GetInt("Cash"), 50);
     EXPECT_EQ(log.lines.size(), 1u) << "a failing disk is reported once, not every frame";
@@ -42,6 +48,7 @@ TEST_P(CommitFault, FailedCommitsKeepTheWritesAndSaveThemOnceTheDiskRecovers) {
     EXPECT_GT(failing, saving);
 
     test::SetDiskFault(test::DiskFault::None);
+    store.CheckpointAndWait();
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(store.Status(), StoreStatus::Ok);
     EXPECT_TRUE(store.Health().reason.empty());
@@ -69,7 +76,8 @@ TEST_P(CommitFault, AProfileClosedWhileTheDiskFailsKeepsWholeFrames) {
     test::SetDiskFault(GetParam());
     opened.store->SetInt("Cash", 50);
     opened.store->SetInt("010", 1);
-    EXPECT_FALSE(opened.store->Commit());
+    // An unsynced commit into the WAL still works when only syncs fail.
+    EXPECT_EQ(opened.store->Commit(), GetParam() == test::DiskFault::IoErrorOnSync);
   }  // closing also fails to write
   test::SetDiskFault(test::DiskFault::None);
   auto reopened = SqliteStore::Open(path);

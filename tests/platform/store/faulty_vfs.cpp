@@ -1,14 +1,18 @@
 #include "faulty_vfs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace cw::test {
 
 namespace {
 
 std::atomic<DiskFault> g_fault{DiskFault::None};
+std::mutex g_budget_mutex;
+long long g_budget = -1;  // bytes files may still grow by; guarded by g_budget_mutex
 sqlite3_vfs g_vfs;
 sqlite3_io_methods g_methods;
 
@@ -33,10 +37,26 @@ int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
     case DiskFault::IoErrorOnWrite:
       return SQLITE_IOERR_WRITE;
     default:
-      return RealOf(f)->pMethods->xWrite(RealOf(f), buf, n, off);
+      break;
   }
+  std::lock_guard lock(g_budget_mutex);
+  if (g_budget >= 0) {
+    sqlite3_int64 size = 0;
+    RealOf(f)->pMethods->xFileSize(RealOf(f), &size);
+    long long growth = off + n > size ? off + n - size : 0;
+    if (growth > g_budget) return SQLITE_FULL;
+    g_budget -= growth;
+  }
+  return RealOf(f)->pMethods->xWrite(RealOf(f), buf, n, off);
 }
-int Truncate(sqlite3_file* f, sqlite3_int64 size) { return RealOf(f)->pMethods->xTruncate(RealOf(f), size); }
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+  std::lock_guard lock(g_budget_mutex);
+  sqlite3_int64 before = 0;
+  RealOf(f)->pMethods->xFileSize(RealOf(f), &before);
+  int rc = RealOf(f)->pMethods->xTruncate(RealOf(f), size);
+  if (rc == SQLITE_OK && g_budget >= 0 && before > size) g_budget += before - size;
+  return rc;
+}
 int Sync(sqlite3_file* f, int flags) {
   if (g_fault.load() == DiskFault::IoErrorOnSync) return SQLITE_IOERR_FSYNC;
   return RealOf(f)->pMethods->xSync(RealOf(f), flags);
@@ -69,7 +89,14 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   file->pMethods = faulty->real->pMethods != nullptr ? &g_methods : nullptr;
   return rc;
 }
-int Delete(sqlite3_vfs*, const char* name, int sync) { return Real()->xDelete(Real(), name, sync); }
+int Delete(sqlite3_vfs*, const char* name, int sync) {
+  std::lock_guard lock(g_budget_mutex);
+  struct stat st {};
+  bool known = ::stat(name, &st) == 0;
+  int rc = Real()->xDelete(Real(), name, sync);
+  if (rc == SQLITE_OK && known && g_budget >= 0) g_budget += st.st_size;
+  return rc;
+}
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return Real()->xAccess(Real(), name, flags, out); }
 int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
   return Real()->xFullPathname(Real(), name, n, out);
@@ -128,5 +155,10 @@ const char* FaultyVfsName() {
 }
 
 void SetDiskFault(DiskFault fault) { g_fault.store(fault); }
+
+void SetDiskBudget(long long bytes) {
+  std::lock_guard lock(g_budget_mutex);
+  g_budget = bytes;
+}
 
 }  // namespace cw::test

@@ -10,4 +10,8 @@ enum class DiskFault { None, FullOnWrite, ReadOnlyOnWrite, IoErrorOnWrite, IoErr
 const char* FaultyVfsName();
 void SetDiskFault(DiskFault fault);
 
+// A nearly full disk: from now on, files written through the VFS may grow by `bytes` in all (less
+// what truncation and deletion give back) before writes fail with SQLITE_FULL. Negative: no limit.
+void SetDiskBudget(long long bytes);
+
 }  // namespace cw::test

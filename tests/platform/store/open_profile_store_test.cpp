@@ -42,7 +42,10 @@ void Session(const std::string& path, int cash) {
 std::vector<std::string> AsideNames(const test::TempDir& dir) {
   std::vector<std::string> names;
   for (const std::string& name : dir.Names()) {
-    if (name.rfind("profile.db.broken-", 0) == 0 && name.find("-wal") == std::string::npos) names.push_back(name);
+    if (name.rfind("profile.db.broken-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      names.push_back(name);
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
