@@ -104,7 +104,7 @@ ProfileCheckResult CheckProfile(SqliteConnection& db) {
   return SchemaCheck(db);
 }
 
-bool CreateProfileSchema(SqliteConnection& db) {
+bool CreateProfileSchema(SqliteConnection& db, int32_t stamp_id) {
   static constexpr const char* kSchema =
       "BEGIN IMMEDIATE;"
       "CREATE TABLE IF NOT EXISTS profile_meta(name TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
@@ -112,9 +112,14 @@ bool CreateProfileSchema(SqliteConnection& db) {
       "INSERT OR IGNORE INTO profile_meta(name, value) VALUES('schema_version', 1);"
       "CREATE TABLE IF NOT EXISTS profile_values(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
       " value) WITHOUT ROWID;"
+      "%s"
       "COMMIT;";
   static_assert(kProfileSchemaVersion == 1, "the schema text above writes version 1");
-  if (db.Exec(kSchema) == SQLITE_OK) return true;
+  // The id goes into the same transaction: a WAL's first frame must carry it (see wal_binding.h).
+  std::string stamp = stamp_id != 0 ? "PRAGMA user_version = " + std::to_string(stamp_id) + ";" : std::string();
+  std::string sql(kSchema);
+  sql.replace(sql.find("%s"), 2, stamp);
+  if (db.Exec(sql.c_str()) == SQLITE_OK) return true;
   db.Exec("ROLLBACK");
   return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/store/sqlite_connection.h"
@@ -34,8 +35,9 @@ void HardenProfileConnection(SqliteConnection& db, ProfileLocking locking = Prof
 
 ProfileCheckResult CheckProfile(SqliteConnection& db);
 
-// Creates the tables a new profile needs; a no-op on an existing one. Returns false on failure.
-bool CreateProfileSchema(SqliteConnection& db);
+// Creates the tables a new profile needs; a no-op on an existing one. A nonzero stamp_id is written
+// as the profile's id in the same transaction. Returns false on failure.
+bool CreateProfileSchema(SqliteConnection& db, int32_t stamp_id = 0);
 
 const char* ProfileCheckName(ProfileCheck verdict);
 

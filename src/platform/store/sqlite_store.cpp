@@ -50,8 +50,14 @@ SqliteStore::OpenResult SqliteStore::Open(const std::string& path, const SqliteS
   // The game's connection never syncs and never checkpoints: both would stall a frame. The
   // WalCheckpointer does both on its own thread, and also starts the WAL over after copying it,
   // since the connection that starts it over syncs the new header.
+  // A new (or older) profile gets its id with its first write, the schema's.
+  int32_t id = 0;
+  {
+    SqliteStatement read_id(db.Handle(), "PRAGMA user_version");
+    if (read_id.Ok() && read_id.Step() == SQLITE_ROW) id = sqlite3_column_int(read_id.Handle(), 0);
+  }
   if (db.Exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK ||
-      db.Exec("PRAGMA wal_autocheckpoint = 0") != SQLITE_OK || !CreateProfileSchema(db)) {
+      db.Exec("PRAGMA wal_autocheckpoint = 0") != SQLITE_OK || !CreateProfileSchema(db, id == 0 ? NewProfileId() : 0)) {
     return {nullptr, {ProfileCheck::Unreadable, db.Error()}};
   }
 

@@ -46,7 +46,9 @@ std::string CarId(int32_t n) {
   return id;
 }
 
-// The child: buys one car per frame, forever, reporting each frame that Commit() confirmed.
+// The child: buys one car per frame, forever, reporting the cars each frame's commit tries to save
+// (negative) and then each count Commit() confirmed. A commit that waits for a checkpoint's lock
+// keeps its frame pending, so the next commit that works saves several frames at once.
 [[noreturn]] void Shop(const std::string& path, int report_fd) {
   test::LogCapture quiet;  // recovery messages are the parent's to judge
   auto store = OpenProfileStore(path);
@@ -59,6 +61,8 @@ std::string CarId(int32_t n) {
     store->SetString(id + "CurrentBodyColor", "AAAAgD8AAIA/AACAPwAAgD8=");
     store->SetFloat(id + "CurrentBodySoftness", 0.97f);
     store->SetInt("OwnedCars", next + 1);
+    int32_t trying = -(next + 1);
+    if (::write(report_fd, &trying, sizeof trying) != sizeof trying) _exit(2);
     if (store->Commit()) {
       int32_t committed = next + 1;
       if (::write(report_fd, &committed, sizeof committed) != sizeof committed) _exit(2);
@@ -67,10 +71,22 @@ std::string CarId(int32_t n) {
   }
 }
 
-int32_t LastReported(int fd) {
-  int32_t last = -1, value = 0;
-  while (::read(fd, &value, sizeof value) == sizeof value) last = value;
-  return last;
+struct Reports {
+  int32_t committed = -1;  // the last count Commit() confirmed
+  int32_t tried = -1;      // the most a commit tried to save
+};
+
+Reports ReadReports(int fd) {
+  Reports reports;
+  int32_t value = 0;
+  while (::read(fd, &value, sizeof value) == sizeof value) {
+    if (value >= 0) {
+      reports.committed = value;
+    } else {
+      reports.tried = std::max(reports.tried, -value);
+    }
+  }
+  return reports;
 }
 
 // Checks every purchase in the profile is whole. Returns the number of cars owned.
@@ -123,16 +139,19 @@ TEST(StoreCrash, KillingTheGameAtAnyMomentNeverLeavesHalfAPurchase) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the shopping child stopped by itself, status " << status;
-    int32_t reported = LastReported(fds[0]);
+    Reports reports = ReadReports(fds[0]);
+    int32_t reported = reports.committed;
     ::close(fds[0]);
 
     test::LogCapture log;
     auto store = OpenProfileStore(path);
     ASSERT_EQ(store->Status(), StoreStatus::Ok) << "after kill " << kill << ": " << testing::PrintToString(log.lines);
     int32_t now_owned = CheckConsistent(*store);
-    ASSERT_GE(now_owned, std::max(owned, reported)) << "a committed purchase was lost after kill " << kill;
-    // At most the frame in flight when the kill came may have landed unreported.
-    ASSERT_LE(now_owned, std::max(owned, reported) + 1);
+    ASSERT_GE(now_owned, std::max(owned, reported))
+        << "a committed purchase was lost after kill " << kill << ": " << testing::PrintToString(log.lines);
+    // At most the commit in flight when the kill came may have landed unreported.
+    ASSERT_LE(now_owned, std::max(owned, reports.tried))
+        << "after kill " << kill << ": " << testing::PrintToString(log.lines);
     owned = now_owned;
     if (HasFailure()) break;
   }
