@@ -351,16 +351,15 @@ bool SqliteStore::Transient(int code) {
       return now - busy_since_ < kBusyBeforeFailing;
     }
     case SQLITE_FULL:
-      // The WAL has no room to grow: a checkpoint empties it. Only when the disk is still full
-      // after one has run is saving failing.
-      if (!waiting_for_room_ || checkpointer_->Finished() > room_asked_at_) {
+      // The WAL has no room to grow: a truncating checkpoint empties it. Saving is failing only
+      // when the disk is still full after one that began after the request has run.
+      if (waiting_for_room_ && checkpointer_->Finished() < room_ticket_) return true;
+      {
         bool first = !waiting_for_room_;
         waiting_for_room_ = true;
-        room_asked_at_ = checkpointer_->Finished();
-        checkpointer_->RequestSoon(true);
+        room_ticket_ = checkpointer_->RequestSoon(true);
         return first;
       }
-      return true;
     default:
       return false;
   }

@@ -109,7 +109,7 @@ class SqliteStore : public KeyValueStore {
   bool busy_ = false;  // the last commits found the write lock taken, since busy_since_
   std::chrono::steady_clock::time_point busy_since_;
   bool waiting_for_room_ = false;  // a commit found the disk full; a checkpoint was asked for
-  uint64_t room_asked_at_ = 0;     // checkpoints finished when it was
+  uint64_t room_ticket_ = 0;       // the checkpoint asked for then, see WalCheckpointer
   uint64_t wal_limit_asked_at_ = ~uint64_t{0};
   bool commit_failing_ = false;
   bool sync_failing_ = false;  // the last checkpoint failed

@@ -40,13 +40,16 @@ WalCheckpointer::~WalCheckpointer() {
   if (db_.Ok()) Checkpoint(true, true);
 }
 
-void WalCheckpointer::RequestSoon(bool truncate) {
+uint64_t WalCheckpointer::RequestSoon(bool truncate) {
+  uint64_t number = 0;
   {
     std::lock_guard lock(mutex_);
     requested_ = true;
     truncate_ = truncate_ || truncate;
+    number = started_ + 1;
   }
   wake_.notify_one();
+  return number;
 }
 
 bool WalCheckpointer::CheckpointAndWait() {

@@ -37,8 +37,9 @@ class WalCheckpointer {
 
   // Called by the game's thread after each commit: a checkpoint is due within kInterval.
   void NoteCommit() { dirty_.store(true, std::memory_order_relaxed); }
-  // A checkpoint now, without waiting for it; `truncate` also gives the WAL's space back.
-  void RequestSoon(bool truncate = false);
+  // A checkpoint now, without waiting for it; `truncate` also gives the WAL's space back. Returns
+  // the checkpoint's number: once Finished() reaches it, one has run that began after the request.
+  uint64_t RequestSoon(bool truncate = false);
   // Checkpoints finished so far (whether or not they worked), for the game's thread to tell
   // whether one has run since it asked.
   uint64_t Finished() const { return finished_.load(std::memory_order_acquire); }

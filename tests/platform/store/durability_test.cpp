@@ -46,6 +46,16 @@ int32_t CashOnDisk(const test::TempDir& dir, const std::string& path) {
   return opened.store ? opened.store->GetInt("Cash", -1) : -1;
 }
 
+// Commits as the next frames would: a commit may wait a frame for a checkpoint's lock.
+bool CommitWithinFrames(KeyValueStore& store) {
+  for (int frame = 0; frame < 5000; ++frame) {
+    if (store.Commit()) return true;
+    if (store.Status() == StoreStatus::CommitFailing) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 // Runs `play` in a child that is then killed, as the game dying without closing the profile
 // `play` returns.
 template <typename Play>
@@ -95,7 +105,7 @@ TEST(StoreDurability, AKilledGameKeepsEveryCommittedFrame) {
     for (int32_t cash = 1; cash <= 50; ++cash) {
       store->SetInt("Cash", cash);
       store->SetInt("Car" + std::to_string(cash), 1);
-      if (!store->Commit()) _exit(1);
+      if (!CommitWithinFrames(*store)) _exit(1);
     }
     return store;
   });
@@ -159,7 +169,7 @@ void KilledWithCashInTheWal(const std::string& path, int32_t cash) {
     auto store = OpenProfileStore(path);
     store->SetInt("Cash", cash);
     store->SetInt("Foreign", 1);
-    if (!store->Commit()) _exit(1);
+    if (!CommitWithinFrames(*store)) _exit(1);
     return store;
   });
   ASSERT_GT(FileSize(path + "-wal"), 0);
