@@ -9,6 +9,7 @@
 
 #include "app/script_hooks.h"
 #include "app/script_runner.h"
+#include "app/start_clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -49,6 +50,7 @@ int RunHeadless(Engine& engine, GameServices& services, const Options& options) 
   float maxSeconds = options.seconds.value_or(script ? INFINITY : 10.0f);
   long maxFrames = options.frames.value_or(-1);
   std::vector<double> frameMs;
+  double garageMs = -1;
   while (!engine.QuitRequested()) {
     if (script) {
       script->Step();
@@ -56,16 +58,23 @@ int RunHeadless(Engine& engine, GameServices& services, const Options& options) 
     }
     if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
     if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;
+    const bool inGarage = options.bench && garageMs < 0 && engine.activeSceneName() == "MainGarage";
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(kFrame);
     if (options.bench)
       frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (inGarage) garageMs = MillisecondsSinceStart();
   }
   engine.CommitStore();
   if (options.bench && !frameMs.empty()) {
     std::sort(frameMs.begin(), frameMs.end());
     std::printf("frames %zu  median %.3f ms  p99 %.3f ms  max %.3f ms\n", frameMs.size(), frameMs[frameMs.size() / 2],
                 frameMs[frameMs.size() * 99 / 100], frameMs.back());
+    // Simulated seconds per wall-clock second, start-up included.
+    double wallMs = MillisecondsSinceStart();
+    std::printf("simulated %.1f s in %.1f ms (start-up included): %.0fx real time\n", engine.time().unscaledTime,
+                wallMs, engine.time().unscaledTime * 1000.0 / wallMs);
+    if (garageMs >= 0) std::printf("start -> garage interactive %.1f ms\n", garageMs);
   }
   return script && script->Failures() > 0 ? 1 : 0;
 }

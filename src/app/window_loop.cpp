@@ -6,6 +6,7 @@
 #include "app/headless_loop.h"
 #include "app/script_hooks.h"
 #include "app/script_runner.h"
+#include "app/start_clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -49,6 +50,8 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   const float maxSeconds = options.seconds.value_or(INFINITY);
   const long maxFrames = options.frames.value_or(-1);
   const float step = 1.0f / static_cast<float>(std::max(engine.time().targetFrameRate, 1));
+  // --bench: the swaps that show the first picture and the garage's first interactive frame.
+  double firstImageMs = -1, garageMs = -1;
   while (!engine.QuitRequested()) {
     if (!window->PumpEvents()) break;
     if (script) {
@@ -57,10 +60,20 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
     }
     if (maxFrames >= 0 && engine.time().frameCount >= maxFrames) break;
     if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;
+    // The frame that starts in the garage runs its first step and draws it.
+    const bool inGarage = options.bench && garageMs < 0 && engine.activeSceneName() == "MainGarage";
     engine.Frame(fixedStep ? step : window->FrameSeconds());
     window->Present();
+    if (options.bench) {
+      if (firstImageMs < 0) firstImageMs = MillisecondsSinceStart();
+      if (inGarage) garageMs = MillisecondsSinceStart();
+    }
   }
   engine.CommitStore();
+  if (options.bench) {
+    std::printf("start -> first image %.1f ms\n", firstImageMs);
+    if (garageMs >= 0) std::printf("start -> garage interactive %.1f ms\n", garageMs);
+  }
 
   int status = script && script->Failures() > 0 ? 1 : 0;
   if (!options.screenshot.empty()) {

@@ -161,6 +161,19 @@ Pattern CamouflagePattern(int index, uint32_t seed) {
   };
 }
 
+// Painted on first use: a car's camouflages are loaded with its model but few are ever shown.
+std::shared_ptr<Texture> PaintOnFirstUse(std::string name, Pattern pattern) {
+  return Texture::Deferred(std::move(name), kVinylSize, kVinylSize, [pattern = std::move(pattern)] {
+    std::vector<Color32> px(static_cast<size_t>(kVinylSize) * kVinylSize);
+    for (int y = 0; y < kVinylSize; ++y)
+      for (int x = 0; x < kVinylSize; ++x) {
+        float u = (static_cast<float>(x) + 0.5f) / kVinylSize, v = (static_cast<float>(y) + 0.5f) / kVinylSize;
+        px[static_cast<size_t>(y) * kVinylSize + static_cast<size_t>(x)] = ToColor32(pattern(u, v));
+      }
+    return px;
+  });
+}
+
 void RegisterList(Resources& resources, std::string path, std::string name, Pattern pattern) {
   resources.RegisterAsset<Texture>(
       std::move(path), [name = std::move(name), pattern = std::move(pattern)] { return Paint(name, pattern); });
@@ -186,7 +199,10 @@ void RegisterCamouflageVinyls(Resources& resources, const CarCatalogueEntry& car
   for (int i = 0; i < car.vinylCount; ++i) {
     Pattern p =
         i == 0 ? Pattern([](float, float) { return kClear; }) : CamouflagePattern(i, seed + static_cast<uint32_t>(i));
-    RegisterList(resources, CamouflageVinylPath(car.carID, i), VinylTextureName(car.carID, i), std::move(p));
+    resources.RegisterAsset<Texture>(CamouflageVinylPath(car.carID, i),
+                                     [name = VinylTextureName(car.carID, i), p = std::move(p)] {
+                                       return PaintOnFirstUse(name, p);
+                                     });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/backend/sdl_window.h"
@@ -13,20 +14,34 @@
 namespace cw {
 
 namespace {
-ImFont* LoadFont(const char* path, float pixels) {
+ImFont* AddFont(const char* path, float pixels, const ImWchar* ranges) {
   ImGuiIO& io = ImGui::GetIO();
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    // Latin with its supplement and extensions, general punctuation (…, ‰) and the currency signs.
-    static const ImWchar ranges[] = {0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
     ImFontConfig config;
-    config.OversampleH = 2;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
     if (ImFont* font = io.Fonts->AddFontFromFileTTF(path, pixels, &config, ranges)) return font;
   }
   LogOnce(LogLevel::Warning, path, "font {} is missing (package fonts-dejavu-core); using ImGui's built-in font", path);
   ImFontConfig config;
   config.SizePixels = pixels;
   return io.Fonts->AddFontDefault(&config);
+}
+
+// The next code point of UTF-8 `text` from `i` (bad bytes read as U+FFFD).
+unsigned NextCodePoint(std::string_view text, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned c = byte(i++);
+  if (c < 0x80) return c;
+  int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (more < 0) return 0xFFFD;
+  unsigned cp = c & (0x3Fu >> more);
+  for (int k = 0; k < more; ++k) {
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  return cp;
 }
 }  // namespace
 
@@ -40,9 +55,10 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(SdlWindow& window, std::string& e
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NoMouseCursorChange;
   ImGui::StyleColorsDark();
 
-  layer->debugFont_ = LoadFont(CW_FONT_PATH, 15.0f);
-  layer->uiFont_ = LoadFont(CW_FONT_PATH, kUiFontPixels);
-  layer->uiBoldFont_ = LoadFont(CW_FONT_BOLD_PATH, kUiFontPixels);
+  static const ImWchar kDebugRanges[] = {0x0020, 0x00FF, 0};
+  layer->debugFont_ = AddFont(CW_FONT_PATH, 15.0f, kDebugRanges);
+  // One small size to draw with before the sizes the UI asks for are baked.
+  for (int b = 0; b < 2; ++b) layer->Bake(layer->fonts_[b][1], b ? CW_FONT_BOLD_PATH : CW_FONT_PATH, kSizes[1]);
   io.FontDefault = layer->debugFont_;
 
   layer->sdlReady_ = ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
@@ -65,8 +81,78 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEv
 bool ImGuiLayer::WantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
 bool ImGuiLayer::WantsKeyboard() const { return ImGui::GetIO().WantCaptureKeyboard; }
 
+ImFont* ImGuiLayer::Bake(Baked& baked, const char* path, float pixels) {
+  auto ranges = std::make_unique<std::vector<unsigned short>>(std::vector<unsigned short>{0x0020, 0x00FF});
+  for (unsigned c : baked.extra) {
+    ranges->push_back(static_cast<unsigned short>(c));
+    ranges->push_back(static_cast<unsigned short>(c));
+  }
+  ranges->push_back(0);
+  if (!baked.font) {
+    baked.font = AddFont(path, pixels, ranges->data());
+  } else {
+    // ImGui bakes again from the font files it keeps; only the character list changes.
+    for (ImFontConfig& config : ImGui::GetIO().Fonts->ConfigData)
+      if (config.DstFont == baked.font) config.GlyphRanges = ranges->data();
+  }
+  if (baked.ranges) retiredRanges_.push_back(std::move(baked.ranges));
+  baked.ranges = std::move(ranges);
+  baked.wanted = false;
+  return baked.font;
+}
+
+void ImGuiLayer::AskForCharacters(Baked& baked, std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    unsigned c = NextCodePoint(text, i);
+    if (c <= 0xFF || c > 0xFFFF) continue;
+    if (baked.font && baked.font->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
+    auto at = std::lower_bound(baked.extra.begin(), baked.extra.end(), c);
+    if (at != baked.extra.end() && *at == c) continue;
+    baked.extra.insert(at, c);
+    baked.wanted = true;
+    wantsBake_ = true;
+  }
+}
+
+ImFont* ImGuiLayer::Font(bool bold, float pixels, std::string_view text) {
+  int b = bold ? 1 : 0;
+  int want = 0;
+  while (want < kSizeCount - 1 && kSizes[want] < pixels) ++want;
+  Baked& baked = fonts_[b][want];
+  if (!text.empty()) AskForCharacters(baked, text);
+  if (baked.font) return baked.font;
+  if (!baked.wanted) {
+    baked.wanted = true;
+    wantsBake_ = true;
+  }
+  for (int i = want + 1; i < kSizeCount; ++i)
+    if (fonts_[b][i].font) return fonts_[b][i].font;
+  for (int i = want - 1; i >= 0; --i)
+    if (fonts_[b][i].font) return fonts_[b][i].font;
+  return debugFont_;
+}
+
+void ImGuiLayer::BakeRequestedFonts() {
+  if (!wantsBake_) return;
+  wantsBake_ = false;
+  for (int b = 0; b < 2; ++b)
+    for (int i = 0; i < kSizeCount; ++i)
+      if (fonts_[b][i].wanted) Bake(fonts_[b][i], b ? CW_FONT_BOLD_PATH : CW_FONT_PATH, kSizes[i]);
+  if (!glReady_) return;
+  // The whole atlas is baked again and the CPU copy let go.
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+  ImGui::GetIO().Fonts->ClearTexData();
+  retiredRanges_.clear();
+}
+
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
+  if (!texDataFreed_) {
+    // The atlas is on the GPU now (the first NewFrame uploads it): the CPU copy can go.
+    texDataFreed_ = true;
+    ImGui::GetIO().Fonts->ClearTexData();
+  }
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }

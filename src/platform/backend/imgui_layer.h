@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 union SDL_Event;
 struct ImFont;
@@ -26,18 +28,33 @@ class ImGuiLayer {
   void BeginFrame();
   void EndFrame();  // renders into the bound framebuffer
 
-  // Fonts are baked large and scaled down when drawn, so labels stay sharp at any window size.
-  ImFont* uiFont() const { return uiFont_; }
-  ImFont* uiBoldFont() const { return uiBoldFont_; }
+  // Glyph atlases at the sizes drawn, without oversampling: a label asks for its pixel size and
+  // gets the nearest size baked so far at or above it (drawn at most 1.5× smaller, so it stays
+  // sharp); a size not baked yet is baked before the next frame. Each size holds Latin-1 and
+  // whatever other characters `text` (when given) brings.
+  ImFont* Font(bool bold, float pixels, std::string_view text = {});
+  // Bakes the sizes asked for since the last bake and uploads the atlas; outside an ImGui frame.
+  void BakeRequestedFonts();
   ImFont* debugFont() const { return debugFont_; }
-  static constexpr float kUiFontPixels = 48.0f;
+  static constexpr float kSizes[] = {16, 24, 32, 48, 64, 96, 128};
+  static constexpr int kSizeCount = 7;
 
  private:
   ImGuiLayer() = default;
   ImGuiContext* context_ = nullptr;
   bool sdlReady_ = false, glReady_ = false;
-  ImFont* uiFont_ = nullptr;
-  ImFont* uiBoldFont_ = nullptr;
+  bool texDataFreed_ = false;
+  bool wantsBake_ = false;
+  struct Baked {
+    ImFont* font = nullptr;
+    bool wanted = false;
+    std::vector<unsigned> extra;  // characters beyond Latin-1, sorted
+    std::unique_ptr<std::vector<unsigned short>> ranges;  // what ImGui bakes (it keeps the pointer)
+  };
+  void AskForCharacters(Baked& baked, std::string_view text);
+  ImFont* Bake(Baked& baked, const char* path, float pixels);
+  Baked fonts_[2][kSizeCount];
+  std::vector<std::unique_ptr<std::vector<unsigned short>>> retiredRanges_;
   ImFont* debugFont_ = nullptr;
 };
 

@@ -22,9 +22,14 @@ ImTextureID ToId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_c
 ImVec2 ToIm(Vec2 v) { return {v.x, v.y}; }
 
 bool WantsBold(const std::string& font) {
-  std::string lower(font);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find("bold") != std::string::npos;
+  // Case-blind search for "bold", without a copy (this runs for every label every frame).
+  static constexpr char kBold[] = "bold";
+  for (size_t i = 0; i + 4 <= font.size(); ++i) {
+    size_t k = 0;
+    while (k < 4 && std::tolower(static_cast<unsigned char>(font[i + k])) == kBold[k]) ++k;
+    if (k == 4) return true;
+  }
+  return false;
 }
 
 // Where the square's edge is hit from its centre at `degrees` (0 = +u, counter-clockwise, v up).
@@ -36,8 +41,16 @@ Vec2 EdgePoint(float degrees) {
 }
 }  // namespace
 
-UiPainter::UiPainter(GpuTextureCache& textures, ImFont* regular, ImFont* bold)
-    : textures_(&textures), regular_(regular), bold_(bold ? bold : regular) {}
+UiPainter::UiPainter(GpuTextureCache& textures, FontSource fonts) : textures_(&textures), fonts_(std::move(fonts)) {}
+
+void UiPainter::RequestFonts(const std::vector<UiDrawItem>& items) {
+  for (const UiDrawItem& item : items) {
+    if (!item.graphic || item.graphic->kind() != Graphic::Kind::Label) continue;
+    const auto& label = static_cast<const Label&>(*item.graphic);
+    if (float pixels = LabelPixels(label, item); pixels > 0 && !label.text.empty())
+      fonts_(WantsBold(label.font), pixels, label.text);
+  }
+}
 
 Vec2 UiPainter::At(const UiDrawItem& item, float u, float v) const {
   // Bilinear over the quad (bottom-left, bottom-right, top-right, top-left), then flipped.
@@ -132,10 +145,9 @@ void UiPainter::PaintRawImage(const RawImage& image, const UiDrawItem& item, ImD
                     ToImColor(item.color));
 }
 
-void UiPainter::BreakLines(const std::string& text, bool bold, float pixels, float wrapWidth,
+void UiPainter::BreakLines(const std::string& text, const ImFont* font, float pixels, float wrapWidth,
                            std::vector<std::pair<size_t, size_t>>& lines) const {
   lines.clear();
-  const ImFont* font = bold ? bold_ : regular_;
   const char* begin = text.c_str();
   const char* end = begin + text.size();
   const char* s = begin;
@@ -155,19 +167,19 @@ void UiPainter::BreakLines(const std::string& text, bool bold, float pixels, flo
   }
 }
 
-const UiPainter::Lines& UiPainter::LinesOf(const Label& label, bool bold, float pixels, float wrapWidth,
+const UiPainter::Lines& UiPainter::LinesOf(const Label& label, const ImFont* font, float pixels, float wrapWidth,
                                            int64_t frame) {
   Lines& cached = lines_[label.Id().Packed()];
   cached.usedFrame = frame;
-  if (cached.text == label.text && cached.bold == bold && cached.pixels == pixels && cached.wrapWidth == wrapWidth &&
+  if (cached.text == label.text && cached.font == font && cached.pixels == pixels && cached.wrapWidth == wrapWidth &&
       !cached.ranges.empty())
     return cached;
   cached.text = label.text;
-  cached.bold = bold;
+  fonts_(WantsBold(label.font), pixels, label.text);  // characters it lacks come next frame
+  cached.font = font;
   cached.pixels = pixels;
   cached.wrapWidth = wrapWidth;
-  BreakLines(label.text, bold, pixels, wrapWidth, cached.ranges);
-  const ImFont* font = bold ? bold_ : regular_;
+  BreakLines(label.text, font, pixels, wrapWidth, cached.ranges);
   const char* text = cached.text.c_str();
   cached.widths.clear();
   for (auto [b, e] : cached.ranges)
@@ -175,8 +187,8 @@ const UiPainter::Lines& UiPainter::LinesOf(const Label& label, bool bold, float 
   return cached;
 }
 
-void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawList& list, int64_t frame) {
-  if (label.text.empty() || label.fontSize <= 0) return;
+float UiPainter::LabelPixels(const Label& label, const UiDrawItem& item) const {
+  if (label.fontSize <= 0) return 0;
   const RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
   Vec2 size = rect ? rect->size() : Vec2{100, 100};
   float widthPx = (item.corners[1] - item.corners[0]).Length();
@@ -185,10 +197,16 @@ void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawLis
   float sx = size.x > 1e-3f ? widthPx / size.x : 0, sy = size.y > 1e-3f ? heightPx / size.y : 0;
   float scale = sx > 0 && sy > 0 ? 0.5f * (sx + sy) : std::max(sx, sy);
   float pixels = label.fontSize * scale;
-  if (pixels < 1) return;
-  bool bold = WantsBold(label.font);
-  ImFont* font = bold ? bold_ : regular_;
-  const Lines& lines = LinesOf(label, bold, pixels, label.wrap ? widthPx : 0, frame);
+  return pixels < 1 ? 0 : pixels;
+}
+
+void UiPainter::PaintLabel(const Label& label, const UiDrawItem& item, ImDrawList& list, int64_t frame) {
+  if (label.text.empty()) return;
+  float pixels = LabelPixels(label, item);
+  if (pixels <= 0) return;
+  float widthPx = (item.corners[1] - item.corners[0]).Length();
+  ImFont* font = fonts_(WantsBold(label.font), pixels, {});
+  const Lines& lines = LinesOf(label, font, pixels, label.wrap ? widthPx : 0, frame);
 
   float left = std::min({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});
   float right = std::max({At(item, 0, 0).x, At(item, 1, 0).x, At(item, 0, 1).x, At(item, 1, 1).x});

@@ -5,6 +5,7 @@
 #include <imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/backend/device_audio.h"
@@ -75,7 +76,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   b->renderer_ = SceneRenderer::Create(error);
   if (!b->renderer_) return nullptr;
   b->frame_ = std::make_unique<RenderTarget>();
-  b->painter_ = std::make_unique<UiPainter>(b->renderer_->textures(), b->imgui_->uiFont(), b->imgui_->uiBoldFont());
+  ImGuiLayer* imgui = b->imgui_.get();
+  b->painter_ = std::make_unique<UiPainter>(b->renderer_->textures(),
+                                            [imgui](bool bold, float pixels, std::string_view text) { return imgui->Font(bold, pixels, text); });
 
   // What the window feeds and reads, where the app has not installed it.
   auto* input = engine.GetSystem<InputSystem>();
@@ -85,12 +88,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   b->input_ = std::make_unique<SdlInputMapper>(*input);
   if (options.controllers) b->controllers_ = std::make_unique<GameControllers>(*input, *b->input_);
 
-  if (options.audio) {
-    std::string audioError;
-    b->audioOutput_ = SdlAudioOutput::Open(audioError);
-    if (!b->audioOutput_) LogWarning("sound is off: {}", audioError);
-  }
-  b->audio_ = std::make_unique<DeviceAudio>(b->audioOutput_.get());
+  // The sound device opens beside the first frames; until it is there the mixer's positions run
+  // on alone, so the sound starts where the game is.
+  if (options.audio)
+    b->audioOpening_ = std::async(std::launch::async, [] {
+      OpenedAudio opened;
+      opened.output = SdlAudioOutput::Open(opened.error);
+      return opened;
+    });
+  else
+    b->audio_ = std::make_unique<DeviceAudio>(nullptr);
 
   // Screenshots go where the game's free-name search looks.
   b->previousScreenshots_ = engine.services().screenshots;
@@ -104,7 +111,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   b->hooks_->Attach(*b);
   b->info_.videoDriver = b->window_->driverName();
   b->info_.glRenderer = b->window_->glRenderer();
-  b->info_.audioDriver = b->audioOutput_ ? b->audioOutput_->driverName() : "off";
+  b->info_.audioDriver = options.audio ? "opening" : "off";
   b->lastCounter_ = SDL_GetPerformanceCounter();
   return b;
 }
@@ -120,6 +127,8 @@ WindowBackend::~WindowBackend() {
   if (screenshots_ && engine_->services().screenshots == screenshots_.get())
     engine_->services().screenshots = previousScreenshots_;
   if (imguiFrameOpen_) ImGui::EndFrame();
+  if (audioOpening_.valid()) audioOpening_.wait();
+  AdoptAudioWhenReady();
   // GL objects go while the context still exists; the window (and its context) last.
   uiList_.reset();
   painter_.reset();
@@ -177,6 +186,16 @@ bool WindowBackend::PumpEvents() {
   if (auto* render = engine_->GetSystem<RenderSystem>()) render->screen = {info_.pixelWidth, info_.pixelHeight};
 
   if (!imguiFrameOpen_) {
+    // A new screen's labels get their sizes baked before its first picture; later sizes (a
+    // label grown by a tween) are baked before the frame after they are first drawn.
+    if (Scene* scene = engine_->activeScene(); scene && scene->name() != fontsScene_) {
+      fontsScene_ = scene->name();
+      if (auto* ui = engine_->GetSystem<UiSystem>()) {
+        ui->CollectDrawItems(uiItems_);
+        painter_->RequestFonts(uiItems_);
+      }
+    }
+    imgui_->BakeRequestedFonts();
     imgui_->BeginFrame();
     imguiFrameOpen_ = true;
   }
@@ -209,7 +228,7 @@ void WindowBackend::Draw() {
     painter_->Paint(uiItems_, list, static_cast<float>(h), engine_->time().frameCount);
   }
   if (AdsService* ads = engine_->services().ads)
-    AdPanel{}.Paint(*ads, list, imgui_->uiFont(), static_cast<float>(w), static_cast<float>(h),
+    AdPanel{}.Paint(*ads, list, imgui_->Font(false, 48), static_cast<float>(w), static_cast<float>(h),
                     engine_->time().realtimeSinceStartup);
   list.PopClipRect();
   list.PopTextureID();
@@ -232,7 +251,17 @@ void WindowBackend::Draw() {
   drawn_ = true;
 }
 
+void WindowBackend::AdoptAudioWhenReady() {
+  if (!audioOpening_.valid() || audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  OpenedAudio opened = audioOpening_.get();
+  audioOutput_ = std::move(opened.output);
+  if (!audioOutput_) LogWarning("sound is off: {}", opened.error);
+  audio_ = std::make_unique<DeviceAudio>(audioOutput_.get());
+  info_.audioDriver = audioOutput_ ? audioOutput_->driverName() : "off";
+}
+
 void WindowBackend::EndOfFrame() {
+  AdoptAudioWhenReady();
   if (audio_) audio_->Mix(*engine_, engine_->time().unscaledDeltaTime);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ class WindowBackend {
   void Draw();        // Engine's render step
   void EndOfFrame();  // Engine's end of frame
   bool HandleShortcut(const SDL_Event& event);
+  // Takes the sound device once the thread opening it is done (probing can take 100 ms or more).
+  void AdoptAudioWhenReady();
+  struct OpenedAudio {
+    std::unique_ptr<SdlAudioOutput> output;
+    std::string error;
+  };
 
   Engine* engine_;
   WindowBackendOptions options_;
@@ -88,10 +95,12 @@ class WindowBackend {
   std::unique_ptr<GameControllers> controllers_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<DeviceAudio> audio_;
+  std::future<OpenedAudio> audioOpening_;
   std::unique_ptr<WindowScreenshots> screenshots_;
   std::unique_ptr<::ImDrawList> uiList_;
   std::vector<UiDrawItem> uiItems_;
   BackendHooks* hooks_ = nullptr;
+  std::string fontsScene_;  // the scene whose label sizes were last asked for
   ScreenshotService* previousScreenshots_ = nullptr;
   DebugOverlay overlay_;
   HelpPanel help_;

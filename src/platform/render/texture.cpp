@@ -22,6 +22,25 @@ Texture::Texture(std::string name, int width, int height, Color fill)
 Texture::Texture(std::string name, int width, int height, bool readable)
     : Asset(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)), readable_(readable) {}
 
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, PixelSource paint) {
+  auto t = std::shared_ptr<Texture>(new Texture(std::move(name), width, height, true));
+  t->paint_ = std::move(paint);
+  return t;
+}
+
+void Texture::MakePixels() const {
+  if (!paint_) return;
+  PixelSource paint = std::move(paint_);
+  paint_ = nullptr;
+  std::vector<Color32> made = paint();
+  size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (made.size() != want) {
+    LogError("texture {}: {} pixels made for {} x {}; left clear", name(), made.size(), width_, height_);
+    made.assign(want, Color32{});
+  }
+  pixels_ = std::move(made);
+}
+
 int Texture::Wrap(int i, int size) const {
   if (wrapMode == TextureWrap::Clamp) return std::clamp(i, 0, size - 1);
   int m = i % size;
@@ -34,6 +53,7 @@ Color32 Texture::Texel(int x, int y) const {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  MakePixels();
   if (!readable_ || pixels_.empty()) {
     LogOnce(LogLevel::Error, "unreadable texture " + name(),
             "texture {} is not readable; pixel reads give (0, 0, 0, 0)", name());
@@ -43,6 +63,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
+  MakePixels();
   if (!readable_ || pixels_.empty()) return GetPixel(0, 0);
   float x = u * static_cast<float>(width_) - 0.5f, y = v * static_cast<float>(height_) - 0.5f;
   float fx = std::floor(x), fy = std::floor(y);
@@ -54,6 +75,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+  MakePixels();
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = ToColor32(c);
 }
@@ -63,6 +85,7 @@ void Texture::SetPixels(std::vector<Color32> pixels) {
     LogError("texture {}: {} pixels for {} x {}; ignored", name(), pixels.size(), width_, height_);
     return;
   }
+  paint_ = nullptr;
   pixels_ = std::move(pixels);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ class Texture : public Asset {
  public:
   // A readable texture filled with `fill`.
   Texture(std::string name, int width, int height, Color fill = Color::Clear());
+  // A readable texture whose pixels `paint` makes on their first use (a read, an edit or an
+  // upload), so textures that may never be shown cost nothing up front.
+  using PixelSource = std::function<std::vector<Color32>()>;
+  static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, PixelSource paint);
+  bool pixelsMade() const { return !paint_; }
   ~Texture() override = default;
 
   int width() const { return width_; }
@@ -41,7 +48,10 @@ class Texture : public Asset {
   // uv in [0, 1] (wrapped or clamped beyond); texel centres at (i + 0.5) / width.
   Color GetPixelBilinear(float u, float v) const;
   void SetPixel(int x, int y, Color c);
-  const std::vector<Color32>& pixels() const { return pixels_; }
+  const std::vector<Color32>& pixels() const {
+    MakePixels();
+    return pixels_;
+  }
   void SetPixels(std::vector<Color32> pixels);
   // Marks CPU-side edits for upload (the backend compares revisions).
   void Apply() { ++revision_; }
@@ -53,12 +63,14 @@ class Texture : public Asset {
 
  private:
   int Wrap(int i, int size) const;
+  void MakePixels() const;
   Color32 Texel(int x, int y) const;
 
   int width_;
   int height_;
   bool readable_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;
+  mutable PixelSource paint_;
   uint64_t revision_ = 1;
 };
 

@@ -62,3 +62,32 @@ TEST(TextureTest, PixelsRoundTripThroughEightBits) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+TEST(DeferredTexture, PaintsOnceOnFirstUseAndAnEditWins) {
+  int painted = 0;
+  auto paint = [&painted] {
+    ++painted;
+    return std::vector<Color32>(4, Color32{255, 0, 0, 255});
+  };
+  auto read = Texture::Deferred("read", 2, 2, paint);
+  EXPECT_EQ(painted, 0);
+  EXPECT_FALSE(read->pixelsMade());
+  EXPECT_EQ(read->GetPixel(1, 1), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(read->pixels().size(), 4u);
+  EXPECT_EQ(painted, 1);
+
+  auto replaced = Texture::Deferred("replaced", 2, 2, paint);
+  replaced->SetPixels(std::vector<Color32>(4, Color32{0, 0, 255, 255}));
+  EXPECT_EQ(replaced->GetPixel(0, 0), (Color{0, 0, 1, 1}));
+  EXPECT_EQ(painted, 1);
+
+  // A painter that gets the size wrong leaves a clear texture of the right size.
+  auto wrong = Texture::Deferred("wrong", 2, 2, [] { return std::vector<Color32>(3); });
+  EXPECT_EQ(wrong->pixels().size(), 4u);
+}
+
+}  // namespace
+}  // namespace cw
