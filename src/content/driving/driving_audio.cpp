@@ -24,6 +24,8 @@ void RegisterDrivingAudio(Resources& resources) {
                                        [] { return SynthMusicLoop("DrivingMusic", kMusicTempo, 8, kMusicSeed); });
   if (!resources.Exists(kGeneralClick))
     resources.RegisterAsset<AudioClip>(std::string(kGeneralClick), [] { return SynthClick("GeneralClick"); });
+  if (!resources.Exists(kSmallCrash))
+    resources.RegisterAsset<AudioClip>(std::string(kSmallCrash), [] { return SynthCrash("SmallCrash", 0.3f, 89); });
   for (int k = 0; k < kCrashHumanCount; ++k) {
     std::string path = std::string(kCrashHumanFolder) + "Crash" + std::to_string(k);
     if (resources.Exists(path)) continue;
@@ -43,6 +45,7 @@ void AddDrivingAudio(Scene& scene, Resources& resources, game::MenuController& m
   };
   menu.musicSource = source("Music");
   menu.clickSource = source("Clicks");
+  menu.effectsSource = source("Effects");
   menu.musicClip = resources.LoadAsset<AudioClip>(driving_audio::kMusic);
 }
 

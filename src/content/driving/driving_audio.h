@@ -16,6 +16,7 @@ namespace driving_audio {
 inline constexpr std::string_view kMusic = "Audios/DrivingMusic";
 inline constexpr std::string_view kGeneralClick = "Audios/GeneralClick";
 inline constexpr std::string_view kCrashHumanFolder = "Audios/CrashHuman/";
+inline constexpr std::string_view kSmallCrash = "Audios/SmallCrash";  // a drift lost to a crash
 inline constexpr int kCrashHumanCount = 3;
 }  // namespace driving_audio
 

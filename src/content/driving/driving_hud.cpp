@@ -195,6 +195,7 @@ DrivingHud BuildDrivingHud(DrivingUi& ui) {
   hud.root = root;
 
   // Slots first, so the dial and buttons draw over whatever fills them.
+  hud.overlay = Slot(*root, "OverlaySlot");
   hud.eventTriggers = Slot(*root, "EventTriggerParent");
   m.eventTriggerParent = hud.eventTriggers;
   hud.controls = Slot(*root, "ControlsSlot");

@@ -41,6 +41,9 @@ void WireWorld(Scene& scene, game::GamePlayManager& gpm) {
   gpm.skyboxspeed = kSkySpeed;
 }
 
+// The world's objects the controller shows and hides: the tunnel's reverb ambience.
+void WireWorldEffects(Scene& scene, game::MenuController& menu) { menu.reverbObject = scene.Find("Reverb"); }
+
 }  // namespace
 
 DrivingRig AddDrivingRig(Scene& scene) {
@@ -57,12 +60,15 @@ DrivingRig AddDrivingRig(Scene& scene) {
   GameObject* controller = scene.CreateObject("MenuController");
   rig.menu = controller->AddComponent<game::MenuController>();
   rig.gamePlay->menuController = rig.menu;
+  WireWorldEffects(scene, *rig.menu);
 
   BuildFrozenFrame(scene, *rig.menu);
   GameObject* canvas = scene.CreateObject("DrivingCanvas");
   canvas->AddComponent<Canvas>()->sortOrder = 1;
   DrivingUi ui{*canvas, *rig.menu, *controller};
   rig.hud = BuildDrivingHud(ui);
+  BuildScoreWidgets(ui, rig.hud);
+  BuildWorldPanels(ui, rig.hud);
   BuildPauseMenu(ui);
   rig.hud.topBar = BuildTopBar(ui);
   BuildDrivingPopups(ui);

@@ -18,6 +18,7 @@ namespace cw::content {
 // while a panel is open), found in the scene by the name in brackets.
 struct DrivingHud {
   GameObject* root = nullptr;           // "GamePlayUI": everything shown while driving
+  GameObject* overlay = nullptr;        // "OverlaySlot": full-screen tints under everything (zero gravity)
   GameObject* controls = nullptr;       // "ControlsSlot": touch controls (pedals, nitro, handbrake)
   GameObject* arrows = nullptr;         // "ArrowControls": the arrow steering group
   GameObject* steeringWheel = nullptr;  // "SteeringWheelControls": the wheel steering group

@@ -23,6 +23,10 @@ GameObject* BuildTopBar(DrivingUi& ui);
 void BuildPauseMenu(DrivingUi& ui);
 // The message popup, the advertisement countdown panel and the faders.
 void BuildDrivingPopups(DrivingUi& ui);
+// The scoring widgets: score and best-score popups, nitro and cash labels, double drift, effects.
+void BuildScoreWidgets(DrivingUi& ui, DrivingHud& hud);
+// The pickups' and zones' panels: diamond, map, locked map, zero gravity, shop entrance, warnings.
+void BuildWorldPanels(DrivingUi& ui, DrivingHud& hud);
 // The frozen frame: a stretched picture on its own canvas below the HUD.
 void BuildFrozenFrame(Scene& scene, game::MenuController& menu);
 

@@ -189,6 +189,20 @@ void RegisterMisc(Resources& r) {
     Puff(smoke, {0.18f, 0.18f, 0.18f, 0.7f}, 14, 1.5f, 0.7f, true);
     return root;
   });
+  // Burned tyres: sparks streaming off a rear wheel, and the bare rim that replaces its tyre.
+  r.RegisterTemplate("Misc/TireSparks", [] {
+    auto root = std::make_unique<GameObject>("TireSparks");
+    ParticleSystem* sparks = Puff(root.get(), {1, 0.75f, 0.3f, 1}, 40, 4, 0.12f, true);
+    sparks->gravityModifier = 0.6f;
+    sparks->startLifetime = {0.2f, 0.5f};
+    sparks->endSizeMultiplier = 0.3f;
+    return root;
+  });
+  r.RegisterTemplate("Misc/OuterRim", [&p] {
+    auto root = std::make_unique<GameObject>("OuterRim");
+    Drawn(root.get(), "Rim", BuildCylinder(0.28f, 0.2f, 16), p.lampPost, {}, Quat::Euler(0, 0, 90));
+    return root;
+  });
   r.RegisterTemplate("Misc/NavArrow", [&p] {
     auto root = std::make_unique<GameObject>("NavArrow");
     root->AddComponent<game::NavArrow>();

@@ -12,6 +12,9 @@ class DiamondProperties : public Behaviour<DiamondProperties> {
   static constexpr std::string_view kTypeName = "DiamondProperties";
 
   std::string diamondID;
+
+  // A taken diamond never comes back: it removes itself when its key holds 1.
+  void Awake() override;
 };
 
 }  // namespace cw::game

@@ -13,6 +13,9 @@ class ItemProperties : public Behaviour<ItemProperties> {
 
   std::string itemType;  // "CollectibleMap" for maps
   std::string itemID;
+
+  // A taken item never comes back: it removes itself when its key holds 1.
+  void Awake() override;
 };
 
 }  // namespace cw::game

@@ -106,6 +106,7 @@ void MenuController::Awake() {
   if (freeroam) ApplyUnit(profile.GetForPlayer(player, keys::DistanceUnit) == "Mile");
 
   crashHumanClips = e.resources().LoadAllAssets<AudioClip>(kCrashHumanFolder);
+  if (!smallCrashClip) smallCrashClip = e.resources().LoadAsset<AudioClip>(kSmallCrashPath);
 
   // The scene opens behind a still picture of its first frame.
   ShowRenderTexture();
@@ -388,8 +389,26 @@ void MenuController::PublishState(Engine& engine) {
   publish("gpm", [](C m) { return static_cast<bool>(m.gpm); });
   publish("vehicleController", [](C m) { return static_cast<bool>(m.vehicleController); });
   publish("generalClick", [](C m) { return static_cast<bool>(m.generalClick); });
+  publish("scoreToShow", [](C m) { return m.scoreToShow; });
+  publish("scoreType", [](C m) { return m.scoreType; });
+  publish("jumpActivated", [](C m) { return m.jumpActivated; });
+  publish("driftActivated", [](C m) { return m.driftActivated; });
+  publish("totalJumpScore", [](C m) { return m.totalJumpScore; });
+  publish("cashBonusActive", [](C m) { return m.cashBonusActive; });
+  publish("bonusStartedScore", [](C m) { return m.bonusStartedScore; });
+  publish("bonusCashTemp", [](C m) { return m.bonusCashTemp; });
+  publish("collidedDrifting", [](C m) { return m.collidedDrifting; });
+  publish("currentDriftPoints", [](C m) { return m.currentDriftPoints; });
+  publish("extraNos", [](C m) { return m.extraNos; });
+  publish("nosDif", [](C m) { return m.nosDif; });
+  publish("scoreTypeText", [](C m) { return m.scoreTypeLabel ? m.scoreTypeLabel->text : std::string(); });
+  publish("requiredSpeed", [](C m) { return m.requiredSpeed; });
+  publish("currentReward", [](C m) { return m.currentReward; });
+  publish("jumpedPoint", [](C m) { return FormatVec(m.jumpedPoint); });
+  publish("prevDriftPoint", [](C m) { return FormatVec(m.prevDriftPoint); });
   publish("defMinFOV", [](C) { return defMinFOV; });
   publish("defMaxFOV", [](C) { return defMaxFOV; });
+  CarCollision::PublishState(engine);
 }
 
 void MenuController::BindOperations(OperationBinder<MenuController>& b) {
@@ -445,6 +464,46 @@ void MenuController::BindOperations(OperationBinder<MenuController>& b) {
   b.Add("GearUp", &C::GearUp);
   b.Add("GearDown", &C::GearDown);
   b.Add("RewardedVideoRequest", &C::RewardedVideoRequest);
+  b.Add("JumpedScore", &C::JumpedScore);
+  b.Add("DriftingScore", &C::DriftingScore);
+  b.Add("StartedScore", &C::StartedScore);
+  b.Add("FinishedJumpScore", &C::FinishedJumpScore);
+  b.Add("FinishedScore", &C::FinishedScore);
+  b.Add("ExtraNos", &C::ExtraNos);
+  b.Add("CashBonusArea", &C::CashBonusArea);
+  b.Add("CashBonusAreaEnter", &C::CashBonusAreaEnter);
+  b.Add("CashBonusAreaExit", &C::CashBonusAreaExit);
+  b.Add("CollidedCar", &C::CollidedCar);
+  b.Add("DoubleDrift", &C::DoubleDrift);
+  b.Add("DoubleScoreTrigger", &C::DoubleScoreTrigger);
+  b.Add("GeneralCash", &C::GeneralCash);
+  b.Add("DisableScorePopup", &C::DisableScorePopup);
+  b.Add("DisableBestScore", &C::DisableBestScore);
+  b.Add("DisableExtraNosLabel", &C::DisableExtraNosLabel);
+  b.Add("DisableGeneralCash", &C::DisableGeneralCash);
+  b.Add("DisableGeneralScore", &C::DisableGeneralScore);
+  b.Add("DisableEffects", &C::DisableEffects);
+  b.Add("DiamondCollect", &C::DiamondCollect);
+  b.Add("GeneralItem", &C::GeneralItem);
+  b.Add("MapCollected", &C::MapCollected);
+  b.Add("DisableMapPanel", &C::DisableMapPanel);
+  b.Add("DisableDiamondPanel", &C::DisableDiamondPanel);
+  b.Add("RestartZone", &C::RestartZone);
+  b.Add("EnterNoGravityZone", &C::EnterNoGravityZone);
+  b.Add("ExitNoGravityZone", &C::ExitNoGravityZone);
+  b.Add("DisableGravityEffect", &C::DisableGravityEffect);
+  b.Add("ShopTrigger", &C::ShopTrigger);
+  b.Add("LockedMapInfo", &C::LockedMapInfo);
+  b.Add("DisableLockedMap", &C::DisableLockedMap);
+  b.Add("AudioReverbZoneEnter", &C::AudioReverbZoneEnter);
+  b.Add("AudioReverbZoneExit", &C::AudioReverbZoneExit);
+  b.Add("RepairCarTrigger", &C::RepairCarTrigger);
+  b.Add("BurnedTires", &C::BurnedTires);
+  b.Add("TireTrigger", &C::TireTrigger);
+  b.Add("CrashedCar", &C::CrashedCar);
+  b.Add("CrashedCarFinished", &C::CrashedCarFinished);
+  b.Add("InstantiateNavArrow", &C::InstantiateNavArrow);
+  b.Add("OpenMarket", &C::OpenMarket);
 }
 
 }  // namespace cw::game

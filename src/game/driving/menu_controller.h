@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/wallet.h"
 #include "game/meta/market_host.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -22,12 +23,14 @@ class RawImage;
 class RenderTexture;
 class Slider;
 class Toggle;
+class Transform;
 class VehicleController;
 }  // namespace cw
 
 namespace cw::game {
 
 class ArrowsControlButton;
+class EventProperties;
 class GamePlayManager;
 class GasButton;
 class SteeringWheel;
@@ -170,6 +173,73 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Ref<AudioSource> musicSource;
   Ref<AudioSource> clickSource;
 
+  // ---- Drift, jump and cash scoring (menu_controller_scoring.cpp) ------------------------------
+  float scoreToShow = 0;   // m, the running jump or drift
+  std::string scoreType;   // "jump" or "drift"
+  bool jumpActivated = false;
+  bool driftActivated = false;
+  Vec3 jumpedPoint;        // take-off, written by the car's CarCollision
+  Vec3 prevDriftPoint;
+  float totalJumpScore = 0;
+  bool cashBonusActive = false;
+  float bonusStartedScore = 0;
+  int bonusCashTemp = 0;
+  bool collidedDrifting = false;
+  float currentDriftPoints = 0;  // the running drift challenge's points
+  float extraNos = 0;
+  float nosDif = 0;
+  float doubleDriftSeconds = 10;  // × eventBoostDiamond()
+  // The score popup and its neighbours (alpha, scale and position tweens on each).
+  Ref<GameObject> scorePopup;
+  Ref<Label> scoreTypeLabel;
+  Ref<Label> scoreLabel;
+  Ref<Label> multiplierLabel;  // hidden below the "GOOD" tier
+  Ref<GameObject> bestScorePopup;
+  Ref<Label> bestScoreLabel;
+  Ref<Label> bestScoreText;
+  Ref<GameObject> bestScoreEffect;
+  Ref<GameObject> extraNosPanel;
+  Ref<Label> extraNosLabel;
+  Ref<GameObject> bonusPanel;
+  Ref<Label> bonusLabel;
+  Ref<GameObject> generalCashPanel;
+  Ref<Label> generalCashLabel;
+  Ref<GameObject> doubleDriftButton;
+  Ref<GameObject> boostPanel;
+  Ref<Slider> boostSlider;
+  Ref<GameObject> doubleScoreEffect;
+  Ref<GameObject> repairedEffect;
+  Ref<GameObject> tireEffect;
+  Ref<AudioSource> effectsSource;  // one-shots: the small crash, the world's sounds
+  std::shared_ptr<AudioClip> smallCrashClip;
+
+  // ---- World triggers and pickups (menu_controller_world.cpp) ----------------------------------
+  // Set by the car's trigger handling for the challenges and speed cameras.
+  Ref<EventProperties> eventProperties;
+  Quat speedCameraRot;
+  float requiredSpeed = 0;
+  int currentReward = 0;
+  Ref<GameObject> diamondPanel;  // with children "Pivot" and "Vortex" (rotation, alpha, scale tweens)
+  Ref<GameObject> mapPanel;      // fades in; its "Background" scales
+  Ref<GameObject> lockedMapPanel;
+  Ref<Label> lockedMapTitle;
+  Ref<Label> lockedMapInfo;
+  Ref<GameObject> gravityOverlay;  // an Image faded 0 → 0.5
+  Ref<GameObject> shopEntrancePanel;
+  Ref<Label> shopTitleLabel;
+  Ref<Label> shopInfoLabel;
+  Ref<GameObject> shopOpenerButton;  // its SceneOpenerButton loads the shop
+  Ref<GameObject> reverbObject;
+  Ref<GameObject> crashWarning;
+  Ref<GameObject> tireWarning;
+  Ref<GameObject> crashSmoke;  // the engine smoke CrashedCarFinished spawned
+  Ref<GameObject> gravitySoundObject;
+  std::vector<Ref<GameObject>> tireSparks;  // spawned by BurnedTires, removed at a tyre station
+  std::vector<Ref<GameObject>> outerRims;
+  std::array<float, 2> defaultForwardStiffness{1, 1};  // rear wheels, kept by BurnedTires
+  std::array<float, 2> defaultSidewaysStiffness{1, 1};
+  Ref<GameObject> navArrow;
+
   // ---- Lifecycle ---------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -234,8 +304,8 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void DisableFreeModeParent();
   void CloseMarket() override;
 
-  // ---- Filled in by the scoring, assists and views (menu_controller_hooks.cpp) -------------------
-  // The jump and drift scoring of one frame.
+  // ---- Filled in by the assists and views (menu_controller_hooks.cpp) ---------------------------
+  // The jump and drift scoring of one frame (menu_controller_scoring.cpp).
   void UpdateScoring();
   void EnableManualShifting();
   void EnableAutomaticShifting();
@@ -247,6 +317,53 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void GearDown();
   // The rewarded video the advertisement countdown ends with.
   void RewardedVideoRequest();
+
+  // ---- Scoring (menu_controller_scoring.cpp) ----------------------------------------------------
+  void JumpedScore();
+  void DriftingScore();
+  void StartedScore();
+  void FinishedJumpScore();
+  void FinishedScore();
+  void ExtraNos();
+  void CashBonusArea();
+  void CashBonusAreaEnter();
+  void CashBonusAreaExit();
+  void CollidedCar();
+  void DoubleDrift();
+  void DoubleScoreTrigger(GameObject* trigger);
+  void GeneralCash(int cash);
+  void DisableScorePopup();
+  void DisableBestScore();
+  void DisableExtraNosLabel();
+  void DisableGeneralCash();
+  void DisableGeneralScore();
+  void DisableEffects();
+  static int eventBoostDiamond() { return 1; }
+
+  // ---- World (menu_controller_world.cpp) -------------------------------------------------------
+  void DiamondCollect(std::string diamondID);
+  void GeneralItem(std::string itemType, std::string itemID);
+  void MapCollected();
+  void DisableMapPanel();
+  void DisableDiamondPanel();
+  // Puts the car back at `position` (a routine of one second); the car's restart zones call it.
+  void RestartZone(GameObject* position);
+  void EnterNoGravityZone();
+  void ExitNoGravityZone();
+  void DisableGravityEffect();
+  void ShopTrigger(std::string shopName, bool inside);
+  void LockedMapInfo(std::string mapName);
+  void DisableLockedMap();
+  void AudioReverbZoneEnter();
+  void AudioReverbZoneExit();
+  void RepairCarTrigger(GameObject* trigger);
+  void BurnedTires();
+  void TireTrigger(GameObject* trigger);
+  void CrashedCar(float power);
+  void CrashedCarFinished();
+  void InstantiateNavArrow(GameObject* lookTarget, GameObject* carPosition);
+  // The in-world market (its minimal form until the market's own controller steps land).
+  void OpenMarket();
 
   // Publishes the fields above for scripted runs as "MenuController.<field>".
   static void PublishState(Engine& engine);
@@ -269,6 +386,23 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Routine OpenMessageAfter(float waitTime, std::string text);
   Routine InGameAdCountdown();
 
+  Routine FinalizeDrifting(int stop);
+  Routine ExitCashBonus(int cash);
+  Routine LostDrift();
+  Routine DoubleDriftBoost();
+  Routine RestartZoneCar(Vec3 position, Quat rotation);
+  Routine GravitySoundAfter(float seconds);
+  void StopCashBonus(bool pay);
+  void SetPraise(const char* text, Color color);
+  void ShowBestScore(float score, const char* text);
+  Wallet Money() const;
+
+  int driftStops_ = 0;  // counts the drift's stops: a pending finalize closes only its own
+  bool finalizePending_ = false;
+  bool bonusPanelShown_ = false;
+  RoutineHandle gravityRoutine_;
+  RoutineHandle lostDriftRoutine_;
+  RoutineHandle boostRoutine_;
   int shownSpeed_ = -1;  // what the speed and gear labels show, so unchanged values are not reformatted
   int shownGear_ = -2;
 };

@@ -1,7 +1,6 @@
-// The places the scoring, the assists and views and the in-world market build on. What is here is
-// the least the driving scene needs to be whole: the third-person view and the camera cycle, the
-// shifting mode, closing the market and the rewarded-video request. The jump and drift scoring of
-// each frame is empty until the scoring lands.
+// The places the assists and views and the in-world market build on. What is here is the least the
+// driving scene needs to be whole: the third-person view and the camera cycle, the shifting mode,
+// closing the market and the rewarded-video request. (The scoring is in menu_controller_scoring.cpp.)
 #include "game/car/car_keeper.h"
 #include "game/driving/market_parent.h"
 #include "game/driving/menu_controller.h"
@@ -43,8 +42,6 @@ void FirstPersonAt(Ref<Transform> CarKeeper::*mount, Vec3 position, float pitch)
   chase->transform().SetLocalRotation(Quat::Euler(pitch, 0, 0));
 }
 }  // namespace
-
-void MenuController::UpdateScoring() {}
 
 void MenuController::EnableManualShifting() {
   if (VehicleController* car = vehicleController.Get()) car->automaticGear = false;

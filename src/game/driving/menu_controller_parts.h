@@ -14,6 +14,7 @@ using M = TheManager;
 
 inline constexpr std::string_view kGeneralClickPath = "Audios/GeneralClick";
 inline constexpr std::string_view kCrashHumanFolder = "Audios/CrashHuman/";
+inline constexpr std::string_view kSmallCrashPath = "Audios/SmallCrash";
 inline constexpr std::string_view kTpsMode = "TPS";
 inline constexpr int kReverseGearShown = -1;
 inline constexpr float kLeaveFadeSeconds = 0.3f;  // real time the fade plays before the load

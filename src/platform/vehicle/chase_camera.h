@@ -39,6 +39,9 @@ class ChaseCamera : public Behaviour<ChaseCamera> {
   // there); third person takes it back out and snaps behind the car.
   void SetMode(Mode m, Transform* mount = nullptr);
   void SetGrounded(bool grounded) { grounded_ = grounded; }
+  // Turns to the car's heading at once on the next frame, without the follow's damping (after the
+  // game places the car somewhere new).
+  void Snap() { snapPending_ = true; }
   bool IsGrounded() const { return grounded_; }
   // A jolt that dies away; the car's crashes and boosting also shake the camera.
   void Shake(float strength = 1);
