@@ -36,6 +36,7 @@ constexpr float kFinalizeSeconds = 1;  // a drift ends after this long without d
 constexpr float kPayOutSeconds = 1;    // the bonus panel's fade before the cash lands
 constexpr float kLostSeconds = 1;      // "LOST!" stays this long
 constexpr float kSmallCrashVolume = 0.5f;
+constexpr float kCountedScore = 1;  // m: shorter closes refill no nitro and set no best
 constexpr float kNosPerMetre = 0.5f;
 constexpr int kDriftCashPerMetre = 2;
 constexpr int kJumpCashPerMetre = 10;
@@ -243,8 +244,8 @@ void MenuController::FinishedJumpScore() {
   totalJumpScore += static_cast<float>(RoundHalfEven(s));
   if (cashBonusActive) StopCashBonus(true);
   jumpKM += s / 1000;
-  if (s >= 1) ExtraNos();
-  if (scoreType == "jump" && s > bestJumpScore) {
+  if (s >= kCountedScore) ExtraNos();
+  if (scoreType == "jump" && s >= kCountedScore && s > bestJumpScore) {
     bestJumpScore = s;
     if (!M::currentCarID.empty()) ProfileStore(Store()).SetForCar(M::currentCarID, keys::BestJump, s);
     ShowBestScore(s, "BEST JUMP!");
@@ -263,13 +264,13 @@ void MenuController::FinishedScore() {
       if (Operations::Has(kTypeName, "RefreshDriftDashboard")) Operations::Call(*this, "RefreshDriftDashboard");
     }
     // The best only ever grows: the stored best and the one compared against stay one value.
-    if (s > bestDriftScore) {
+    if (s >= kCountedScore && s > bestDriftScore) {
       bestDriftScore = s;
       if (!M::currentCarID.empty()) ProfileStore(Store()).SetForCar(M::currentCarID, keys::BestDrift, s);
       ShowBestScore(s, "BEST DRIFT!");
     }
   }
-  if (s >= 1) ExtraNos();
+  if (s >= kCountedScore) ExtraNos();
   scoreToShow = 0;
   scorePopupDisabled = true;
 }
