@@ -174,6 +174,54 @@ TEST_F(CarBuild, EveryCarIsBuiltForDisplay) {
   }
 }
 
+struct BodyPartCase {
+  const char* spoiler;
+  const char* hood;
+  const char* expectSpoiler;  // the mounted copy's name, or null for none
+  const char* expectHood;
+};
+
+// The stored spoiler and hood are on the parts anchor of the car built for play and for display,
+// in the car's own axes even though the drivable car is turned to its start afterwards.
+TEST_F(CarBuild, TheStoredSpoilerAndHoodAreMountedOnTheBuiltCar) {
+  const BodyPartCase cases[] = {
+      {"020", "030", "050_Spoiler_020", "050_Hood_030"},
+      {"010", "", "050_Spoiler_010", nullptr},  // a new car: the free spoiler, no add-on hood
+      {"999", "777", nullptr, nullptr},         // numbers the car does not offer: nothing
+  };
+  for (const BodyPartCase& c : cases) {
+    for (bool display : {false, true}) {
+      SCOPED_TRACE(std::string(c.spoiler) + "/" + c.hood + (display ? " display" : " play"));
+      OwnCar("050");
+      store.SetString("050CurrentSpoilerID", c.spoiler);
+      store.SetString("050CurrentHoodID", c.hood);
+      if (display) {
+        BuildForDisplay("050");
+      } else {
+        engine->LoadSceneNow(kArenaScene);
+      }
+      GameObject* anchor = M::currentPartsPosition.Get();
+      ASSERT_NE(anchor, nullptr);
+      int mounted = 0;
+      for (const char* name : {c.expectSpoiler, c.expectHood}) {
+        if (!name) continue;
+        Transform* part = anchor->transform().Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->parent(), &anchor->transform());
+        EXPECT_EQ(part->localPosition(), Vec3::Zero());
+        EXPECT_EQ(part->localRotation(), Quat::Identity());
+        ++mounted;
+      }
+      int found = 0;
+      for (int i = 0; i < anchor->transform().childCount(); ++i) {
+        const std::string& n = anchor->transform().GetChild(i)->gameObject().name();
+        if (n.find("_Spoiler_") != std::string::npos || n.find("_Hood_") != std::string::npos) ++found;
+      }
+      EXPECT_EQ(found, mounted);
+    }
+  }
+}
+
 struct RimSizeCase {
   const char* tireSize;
   float scale;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/car/body_part_mount.h"
 #include "game/car/car_asset_paths.h"
 #include "game/car/car_collision.h"
 #include "game/car/car_keeper.h"
@@ -263,6 +264,8 @@ void CarAssembly::InstantiateBodyParts(Engine& engine, bool menu) {
   FitCalipers(engine, menu);
 
   if (GameObject* parts = M::currentPartsPosition.Get()) {
+    // The chosen spoiler and hood, before the drivable car is turned to its start.
+    MountBodyParts(engine, *parts, M::currentCarID, M::currentSpoilerID, M::currentHoodID);
     auto* layers = parts->AddComponent<LayerEditor>();
     layers->callManually = true;
     layers->layerNo = kCarPartsLayer;

@@ -1,4 +1,5 @@
 // The showroom: the eight display cars, the car on show and its read-outs.
+#include "game/car/body_part_mount.h"
 #include "game/car/car_assembly.h"
 #include "game/car/car_asset_paths.h"
 #include "game/car/car_collision.h"
@@ -132,7 +133,8 @@ void MainGarageManager::PrepareShowroomCar(int index, GameObject& car) {
 
   float camber = record->stockCamber;
   float height = record->stockSuspensionHeight;
-  if (IsOwned(record->carID)) {
+  const bool owned = IsOwned(record->carID);
+  if (owned) {
     M::currentCarID = record->carID;
     M::GetCurrentCarValues(engine(), false);
     ProfileStore profile(Store());
@@ -156,6 +158,10 @@ void MainGarageManager::PrepareShowroomCar(int index, GameObject& car) {
   }
 
   InstantiateCurrentRims(index, *record);
+  // A car the player owns wears the spoiler and hood he chose; one for sale stands without.
+  if (auto* parts = car.GetComponent<PartKeeperSimple>(); parts && parts->partsParentPosition)
+    MountBodyParts(engine(), *parts->partsParentPosition.Get(), record->carID, owned ? M::currentSpoilerID : "",
+                   owned ? M::currentHoodID : "");
 
   if (GameObject* shadow = keeper->shadowProjector.Get()) {
     Transform& at = shadow->transform();
