@@ -46,9 +46,14 @@ class CarCollision : public Behaviour<CarCollision> {
   void OnTriggerEnter(GameObject& other) override;
   void OnTriggerExit(GameObject& other) override;
 
+  // Scripted runs: the car enters or leaves `trigger` now, through the physics' own dispatch.
+  void SimulateTriggerEnter(GameObject* trigger);
+  void SimulateTriggerExit(GameObject* trigger);
+
   // Widens (+1) or narrows (−1) the chase camera's third-person field-of-view range by the boost.
   static void WidenBoostFov(int direction);
   static void PublishState(Engine& engine);
+  static void BindOperations(OperationBinder<CarCollision>& b);
 
  private:
   VehicleController* Vehicle();

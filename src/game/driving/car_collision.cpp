@@ -19,6 +19,7 @@
 #include "platform/core/inspector.h"
 #include "platform/core/log.h"
 #include "platform/core/operations.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "platform/vehicle/chase_camera.h"
@@ -267,6 +268,25 @@ void CarCollision::WidenBoostFov(int direction) {
     chase->TPSMinimumFOV += kBoostFovWidening * static_cast<float>(direction);
     chase->TPSMaximumFOV += kBoostFovWidening * static_cast<float>(direction);
   }
+}
+
+namespace {
+void Simulate(CarCollision& car, GameObject* trigger, TriggerPhase phase) {
+  PhysicsSystem* physics = car.engine().GetSystem<PhysicsSystem>();
+  if (!trigger || !physics) {
+    LogWarning("CarCollision: no {} to enter or leave", trigger ? "physics" : "trigger");
+    return;
+  }
+  if (auto error = physics->SimulateTrigger(car.gameObject(), *trigger, phase)) LogWarning("CarCollision: {}", *error);
+}
+}  // namespace
+
+void CarCollision::SimulateTriggerEnter(GameObject* trigger) { Simulate(*this, trigger, TriggerPhase::Enter); }
+void CarCollision::SimulateTriggerExit(GameObject* trigger) { Simulate(*this, trigger, TriggerPhase::Exit); }
+
+void CarCollision::BindOperations(OperationBinder<CarCollision>& b) {
+  b.Add("SimulateTriggerEnter", &CarCollision::SimulateTriggerEnter);
+  b.Add("SimulateTriggerExit", &CarCollision::SimulateTriggerExit);
 }
 
 void CarCollision::PublishState(Engine& engine) {

@@ -7,7 +7,7 @@
 
 namespace cw::game {
 
-void DiamondProperties::Awake() {
+void DiamondProperties::Start() {
   KeyValueStore* store = engine().services().store;
   if (store && store->GetInt(DiamondCollectedKey(TheManager::currentPlayerName, diamondID)) == 1) {
     gameObject().SetActive(false);

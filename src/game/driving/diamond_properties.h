@@ -13,8 +13,8 @@ class DiamondProperties : public Behaviour<DiamondProperties> {
 
   std::string diamondID;
 
-  // A taken diamond never comes back: it removes itself when its key holds 1.
-  void Awake() override;
+  // A taken diamond never comes back: it removes itself on its first frame (once its id is set) when its key holds 1.
+  void Start() override;
 };
 
 }  // namespace cw::game

@@ -7,7 +7,7 @@
 
 namespace cw::game {
 
-void ItemProperties::Awake() {
+void ItemProperties::Start() {
   KeyValueStore* store = engine().services().store;
   if (store && store->GetInt(ItemTakenKey(TheManager::currentPlayerName, itemType, itemID)) == 1) {
     gameObject().SetActive(false);

@@ -14,8 +14,8 @@ class ItemProperties : public Behaviour<ItemProperties> {
   std::string itemType;  // "CollectibleMap" for maps
   std::string itemID;
 
-  // A taken item never comes back: it removes itself when its key holds 1.
-  void Awake() override;
+  // A taken item never comes back: it removes itself on its first frame (once its id is set) when its key holds 1.
+  void Start() override;
 };
 
 }  // namespace cw::game
