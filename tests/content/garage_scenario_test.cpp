@@ -5,6 +5,7 @@
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_arrays.h"
 #include "game/core/profile_store.h"
+#include "game/garage/garage_texts.h"
 #include "garage_fixture.h"
 #include "platform/ui/button.h"
 
@@ -134,6 +135,27 @@ TEST_F(GarageScenario, AFreshProfileThroughTheGarage) {
   EXPECT_TRUE(Shown(Garage().askForEnyingParent));
   OpenGarage();
   EXPECT_FALSE(Shown(Garage().askForEnyingParent));
+}
+
+}  // namespace
+}  // namespace cw::content
+
+namespace cw::content {
+namespace {
+
+// Edited profiles at the edges: the opening count stops at the int32 top, a negative diamond
+// balance is shown as 0 (the key is kept as it is until something is earned or bought).
+TEST_F(GarageScenario, EditedCountsAndBalancesAtTheEdges) {
+  store.SetInt("MainGarageOpenedNew", INT32_MAX);
+  store.SetInt("Diamond", -25);
+  OpenGarage();
+  EXPECT_EQ(store.GetInt("MainGarageOpenedNew"), INT32_MAX);
+  EXPECT_EQ(TextOf(Garage().diamondLabel), game::garage_texts::Amount(0));
+  EXPECT_EQ(store.GetInt("Diamond"), -25);
+
+  store.SetInt("MainGarageOpenedNew", INT32_MAX - 1);
+  OpenGarage();
+  EXPECT_EQ(store.GetInt("MainGarageOpenedNew"), INT32_MAX);
 }
 
 }  // namespace

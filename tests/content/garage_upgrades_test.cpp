@@ -135,5 +135,70 @@ TEST_F(GarageUpgrades, OpeningTheScreenMakesTheShownCarCurrentAndUpgradesMoveThe
   EXPECT_EQ(store.GetString("CurrentCarID"), "040");
 }
 
+// Edited profiles: a stored level is read as 0..max wherever a price is made; the key is left alone
+// until a level is bought.
+TEST_F(GarageUpgrades, StoredLevelsOutsideTheRangeArePricedAsTheNearestLevel) {
+  struct Case {
+    int stored;
+    const char* shown;
+    bool maxed;
+    int paid;  // for one click, 0 when nothing is sold
+    int keyAfter;
+  };
+  const Case cases[] = {
+      {-5, "0", false, 400, 1},
+      {INT32_MIN, "0", false, 400, 1},
+      {25, "20", true, 0, 25},
+      {INT32_MAX, "20", true, 0, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    OpenGarage();
+    store.SetInt("010CurrentEngineLevel", c.stored);
+    store.SetInt("Cash", 10000);
+    Call("OpenUpgrade");
+    EXPECT_EQ(TextOf(g().engineLevelLabel), c.shown);
+    EXPECT_EQ(Shown(g().engineMaxObject), c.maxed);
+    EXPECT_EQ(store.GetInt("010CurrentEngineLevel"), c.stored);  // showing rewrites nothing
+    Call("UpgradeEngine");
+    EXPECT_EQ(10000 - Cash(), c.paid);
+    EXPECT_EQ(store.GetInt("010CurrentEngineLevel"), c.keyAfter);
+    EXPECT_FALSE(Shown(g().storePanel));
+    Call("BackButton");
+  }
+}
+
+TEST_F(GarageUpgrades, AnUnownedCarChosenOnTheScreenIsNeverUpgraded) {
+  OpenGarage();
+  store.SetInt("Cash", 10000);
+  Click("UpgradeButton");
+  Call("SelectCar", 7);  // "080", not owned
+  Click("EngineButton");
+  Call("UpgradeEngine");
+  EXPECT_EQ(Cash(), 10000);
+  EXPECT_FALSE(store.HasKey("080CurrentEngineLevel"));
+  EXPECT_FALSE(store.HasKey("010CurrentEngineLevel"));
+}
+
+TEST_F(GarageUpgrades, ThePriceIsMadeFromTheLevelAndCarAsStoredAtTheClick) {
+  OpenGarage();
+  store.SetInt("Cash", 100000);
+  Click("UpgradeButton");
+  store.SetInt("010CurrentEngineLevel", 5);  // changed since the screen was filled
+  Click("EngineButton");
+  EXPECT_EQ(100000 - Cash(), 400 * 6);
+  EXPECT_EQ(store.GetInt("010CurrentEngineLevel"), 6);
+  EXPECT_EQ(TextOf(g().engineLevelLabel), "6");
+
+  // An owned car chosen on the screen pays its own car level (the pickup, level 3).
+  store.SetInt("050", 1);
+  Call("SelectCar", 4);
+  const int before = Cash();
+  Call("UpgradeTurbo");
+  EXPECT_EQ(before - Cash(), 300 * 3);
+  EXPECT_EQ(store.GetInt("050CurrentTurboLevel"), 1);
+  EXPECT_FALSE(store.HasKey("010CurrentTurboLevel"));
+}
+
 }  // namespace
 }  // namespace cw::content

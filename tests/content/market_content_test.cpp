@@ -93,6 +93,44 @@ TEST_F(MarketContent, ExchangesAPackByTouch) {
   EXPECT_FALSE(market->activeSelf());
 }
 
+// Near the cash cap an exchange whose cash would not fit is refused before any diamond is taken.
+TEST_F(MarketContent, AnExchangeWhoseCashWouldNotFitIsRefused) {
+  LoadScene([](Scene& s) { s.CreateObject("Garage")->AddComponent<Host>(); }, "MainGarage");
+  store.SetInt("Cash", INT32_MAX - 1000);
+  store.SetInt("Diamond", 60);
+  GameObject* market = game::MarketParent::Open(*engine);
+  ASSERT_NE(market, nullptr);
+  Frames(30);
+  game::ShopManager* shop = game::TheManager::shopManager.Get();
+  ASSERT_NE(shop, nullptr);
+
+  EXPECT_EQ(Click(*market, "Panel/Window/Offer2/ExchangeButton"), std::nullopt);
+  EXPECT_FALSE(shop->confirmationParent->activeSelf());
+  EXPECT_TRUE(shop->notEnoughDiamondParent->activeSelf());
+  EXPECT_EQ(shop->notEnoughTitle->text, game::ShopManager::kCashFullTitle);
+  EXPECT_EQ(Click(*market, "Panel/NotEnoughDiamondParent/Box/OkayButton"), std::nullopt);
+
+  // Asked while there was room, confirmed after the cash grew: refused at the confirmation too.
+  store.SetInt("Cash", 1000);
+  EXPECT_EQ(Click(*market, "Panel/Window/Offer2/ExchangeButton"), std::nullopt);
+  ASSERT_TRUE(shop->confirmationParent->activeSelf());
+  store.SetInt("Cash", INT32_MAX - 1000);
+  EXPECT_EQ(Click(*market, "Panel/ConfirmationParent/Box/YesButton"), std::nullopt);
+  EXPECT_EQ(store.GetInt("Diamond"), 60);
+  EXPECT_EQ(store.GetInt("Cash"), INT32_MAX - 1000);
+  EXPECT_EQ(shop->notEnoughTitle->text, game::ShopManager::kCashFullTitle);
+  EXPECT_EQ(Click(*market, "Panel/NotEnoughDiamondParent/Box/OkayButton"), std::nullopt);
+
+  // A real shortage still says so.
+  store.SetInt("Cash", 0);
+  store.SetInt("Diamond", -40);  // an edited profile: shown and spent as 0
+  shop->SetWalletValues();
+  EXPECT_EQ(shop->diamondLabel->text, "0");
+  EXPECT_EQ(Click(*market, "Panel/Window/Offer1/ExchangeButton"), std::nullopt);
+  EXPECT_EQ(shop->notEnoughTitle->text, game::ShopManager::kNotEnoughTitle);
+  EXPECT_EQ(store.GetInt("Diamond"), -40);
+}
+
 TEST_F(MarketContent, CalendarTilesAndPopupWork) {
   GameObject* menu = nullptr;
   game::DailyReward* reward = nullptr;

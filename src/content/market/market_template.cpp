@@ -124,6 +124,7 @@ Button* AddOfferCard(GameObject& window, ShopManager& shop, size_t index, float 
 struct Dialog {
   GameObject* root;
   GameObject* box;
+  Label* title;
   Label* message;
 };
 
@@ -138,7 +139,7 @@ Dialog AddDialog(GameObject& panel, std::string name, std::string title) {
                                   .radius = 28,
                                   .edge = PanelEdge::Solid})
                         ->gameObject();
-  Text(box, {.name = "Title",
+  Label* titleLabel = Text(box, {.name = "Title",
              .text = std::move(title),
              .position = {0, 160},
              .size = {820, 60},
@@ -149,7 +150,7 @@ Dialog AddDialog(GameObject& panel, std::string name, std::string title) {
       box,
       {.name = "Message", .text = "", .position = {0, 40}, .size = {800, 150}, .fontSize = 34, .color = style::kText});
   root->SetActive(false);
-  return {root, &box, message};
+  return {root, &box, titleLabel, message};
 }
 
 }  // namespace
@@ -266,8 +267,8 @@ std::unique_ptr<GameObject> BuildMarketTemplate(Resources& resources) {
   shop->confirmationParent = confirmation.root;
   shop->confirmationLabel = confirmation.message;
 
-  Dialog notEnough = AddDialog(*panel, "NotEnoughDiamondParent", "NOT ENOUGH DIAMONDS");
-  notEnough.message->text = "You need more diamonds for this pack. Pick them up around the city while you drive.";
+  Dialog notEnough = AddDialog(*panel, "NotEnoughDiamondParent", std::string(game::ShopManager::kNotEnoughTitle));
+  notEnough.message->text = std::string(game::ShopManager::kNotEnoughMessage);
   ActionButton(*notEnough.box,
                {.name = "OkayButton",
                 .caption = "OKAY",
@@ -280,6 +281,8 @@ std::unique_ptr<GameObject> BuildMarketTemplate(Resources& resources) {
                 .edge = PanelEdge::Solid},
                *root, "CloseNotEnoughDiamonds");
   shop->notEnoughDiamondParent = notEnough.root;
+  shop->notEnoughTitle = notEnough.title;
+  shop->notEnoughMessage = notEnough.message;
   return root;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/core/profile_store.h"
 #include "game/core/the_manager.h"
+#include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
 
@@ -60,8 +61,9 @@ float TheManager::currentLevelPointMultiplier(Engine& engine) {
 void TheManager::AddLevelPoints(Engine& engine, float levelPoint) {
   float points = currentLevelPointMultiplier(engine) * levelPoint;
   ProfileStore profile = Profile(engine);
-  int32_t total = profile.GetForPlayer(currentPlayerName, keys::LevelPoint);
-  profile.SetForPlayer(currentPlayerName, keys::LevelPoint, total + RoundToInt(points));
+  const int64_t total = profile.GetForPlayer(currentPlayerName, keys::LevelPoint);
+  // In 64 bits and held to the int32 range, as money is: a huge total must not wrap around.
+  profile.SetForPlayer(currentPlayerName, keys::LevelPoint, Wallet::Saturate(total + RoundToInt(points)));
 }
 
 int TheManager::partPrice(int price) {
@@ -69,7 +71,7 @@ int TheManager::partPrice(int price) {
   return RoundToInt(level * level * static_cast<float>(price) * 4.0f);
 }
 
-int TheManager::paintPrice(int price) { return price * currentCarLevel; }
+int TheManager::paintPrice(int price) { return Wallet::Saturate(static_cast<int64_t>(price) * currentCarLevel); }
 
 bool TheManager::shouldRewardedVideoEnabled(Engine& engine) {
   return engine.time().time - lastWatchedRewarded > kRewardedVideoGapSeconds;

@@ -19,15 +19,17 @@ int32_t Wallet::UpgradePrice(int unit, int level, int carLevel) {
 
 int32_t Wallet::Balance(std::string_view currency) const { return store_.GetInt(PlayerKey(prefix_, currency), 0); }
 
+int32_t Wallet::Spendable(std::string_view currency) const { return std::max<int32_t>(0, Balance(currency)); }
+
 void Wallet::Add(std::string_view currency, int64_t amount) { Write(currency, Balance(currency) + amount); }
 
 bool Wallet::CanAfford(std::string_view currency, int64_t price) const {
-  return price > 0 && std::max<int64_t>(0, Balance(currency)) >= price;
+  return price > 0 && Spendable(currency) >= price;
 }
 
 bool Wallet::TryPurchase(std::string_view currency, int64_t price) {
   if (!CanAfford(currency, price)) return false;
-  Write(currency, static_cast<int64_t>(Balance(currency)) - price);
+  Write(currency, static_cast<int64_t>(Spendable(currency)) - price);
   return true;
 }
 

@@ -18,6 +18,8 @@ class Wallet {
   explicit Wallet(KeyValueStore& store, std::string_view playerPrefix = {}) : store_(store), prefix_(playerPrefix) {}
 
   int32_t Balance(std::string_view currency) const;
+  // What the player has to show and spend: a balance below zero (an edited profile) is 0.
+  int32_t Spendable(std::string_view currency) const;
   // A balance below zero (an edited profile) counts as zero; a price of zero or less is never
   // affordable, so a bad price can neither be a gift nor pay the player.
   bool CanAfford(std::string_view currency, int64_t price) const;

@@ -289,8 +289,10 @@ void MenuController::UpdateDriveKM() {
 void MenuController::UpdateTopBar() {
   ProfileStore profile(Store());
   const std::string& player = M::currentPlayerName;
-  if (Label* l = cashLabel.Get()) l->text = FormatNumber(profile.GetForPlayer(player, keys::Cash), "n0");
-  if (Label* l = diamondLabel.Get()) l->text = FormatNumber(profile.GetForPlayer(player, keys::Diamond), "n0");
+  // A balance below zero (an edited profile) is shown as 0, as it is spent.
+  if (Label* l = cashLabel.Get()) l->text = FormatNumber(std::max(0, profile.GetForPlayer(player, keys::Cash)), "n0");
+  if (Label* l = diamondLabel.Get())
+    l->text = FormatNumber(std::max(0, profile.GetForPlayer(player, keys::Diamond)), "n0");
 }
 
 void MenuController::SetActiveAllButtons(bool enabled) {

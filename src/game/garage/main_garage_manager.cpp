@@ -1,6 +1,8 @@
 // The garage's creation steps, its first frame, the music and the operations it offers by name.
 #include "game/garage/main_garage_manager.h"
 
+#include <limits>
+
 #include "game/car/car_assembly.h"
 #include "game/car/catalogue_record.h"
 #include "game/car/stock_car_properties.h"
@@ -57,7 +59,8 @@ void MainGarageManager::Awake() {
   ProfileStore profile(Store());
   const int gameStatus = profile.Get(keys::GameStatus);
   openingCount_ = profile.Get(keys::MainGarageOpenedNew);
-  profile.Set(keys::MainGarageOpenedNew, openingCount_ + 1);
+  // Counted up to the int32 top and held there: an edited count must not wrap around.
+  if (openingCount_ < std::numeric_limits<int32_t>::max()) profile.Set(keys::MainGarageOpenedNew, openingCount_ + 1);
 
   if (Camera* camera = mainCamera.Get(); camera && camera->aspect() <= kNarrowScreenAspect)
     if (GameObject* pivot = screenRatioPivot.Get()) {

@@ -231,7 +231,8 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
 
   // Upgrades.
   std::array<UpgradeSlot, 6> UpgradeSlots();
-  void ShowUpgrade(const UpgradeSlot& slot, int level);
+  static int ClampedLevel(const UpgradeSlot& slot, int stored);
+  void ShowUpgrade(const UpgradeSlot& slot, int storedLevel);
   void BuyUpgradeLevel(const UpgradeSlot& slot);
 
   // Settings.

@@ -30,7 +30,7 @@ void MainGarageManager::UpdateMainLabels() {
   Wallet wallet(Store(), M::currentPlayerName);
   if (wallet.Balance(Wallet::kCash) < 0) Store().SetInt(PlayerKey(M::currentPlayerName, Wallet::kCash), 0);
   const std::string cash = garage_texts::Amount(wallet.Balance(Wallet::kCash));
-  const std::string diamonds = garage_texts::Amount(wallet.Balance(Wallet::kDiamond));
+  const std::string diamonds = garage_texts::Amount(wallet.Spendable(Wallet::kDiamond));  // shown as 0 when below
   Write(cashLabel, cash);
   for (const Ref<Label>& label : cas) Write(label, cash);
   Write(diamondLabel, diamonds);

@@ -1,5 +1,9 @@
 // The upgrade screen: six performance upgrades, one level at a time, for cash.
+#include <algorithm>
+
 #include "game/cameras/camera_rotate_around_object.h"
+#include "game/car/catalogue_record.h"
+#include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
@@ -78,7 +82,14 @@ void MainGarageManager::OpenUpgrade() {
   for (const UpgradeSlot& slot : UpgradeSlots()) ShowUpgrade(slot, *slot.level);
 }
 
-void MainGarageManager::ShowUpgrade(const UpgradeSlot& slot, int level) {
+// An edited profile may hold any level; prices and the screen read it as 0..max (the key is left as it is),
+// so a level below 0 is never a free or paying upgrade and one above the top is shown as the top.
+int MainGarageManager::ClampedLevel(const UpgradeSlot& slot, int stored) {
+  return std::clamp(stored, 0, std::max(0, slot.maxLevel));
+}
+
+void MainGarageManager::ShowUpgrade(const UpgradeSlot& slot, int storedLevel) {
+  const int level = ClampedLevel(slot, storedLevel);
   if (slot.levelLabel) slot.levelLabel->text = std::to_string(level);
   if (slot.fillCircle)
     slot.fillCircle->SetFillAmount(slot.maxLevel > 0 ? static_cast<float>(level) / slot.maxLevel : 1.0f);
@@ -90,22 +101,27 @@ void MainGarageManager::ShowUpgrade(const UpgradeSlot& slot, int level) {
 }
 
 void MainGarageManager::BuyUpgradeLevel(const UpgradeSlot& slot) {
-  const int level = *slot.level;
+  // Sold only for the car on show, and only if the player owns it. The level and the car level are
+  // read again here: the car on show may have changed since the screen was filled.
+  if (!IsOwned(currentCarID)) return;
+  ProfileStore profile(Store());
+  const int level = ClampedLevel(slot, profile.GetForCar(currentCarID, slot.key));
   // The button is off at the top level; nothing sells a level past it.
   if (level >= slot.maxLevel) return;
-  const int32_t price = Wallet::UpgradePrice(slot.unit, level, M::currentCarLevel);
+  const StockCarProperties* record = FindCatalogueRecord(engine().resources(), currentCarID);
+  const int carLevel = record ? record->requiredLevel : 1;  // the same rule as the current car's values
+  const int32_t price = Wallet::UpgradePrice(slot.unit, level, carLevel);
   currentCustomizationPrice = price;
   Wallet wallet(Store(), M::currentPlayerName);
   if (!wallet.TryPurchase(Wallet::kCash, price)) {
     OpenMarket();
     return;
   }
-  ProfileStore profile(Store());
-  profile.SetForCar(currentCarID, slot.key, profile.GetForCar(currentCarID, slot.key) + 1);
-  *slot.level += 1;
+  profile.SetForCar(currentCarID, slot.key, level + 1);
+  if (M::currentCarID == currentCarID) *slot.level = level + 1;
 
   UpgradePerformanceVisual(nullptr);
-  ShowUpgrade(slot, *slot.level);
+  ShowUpgrade(slot, level + 1);
   UpdatePerformanceBars();
   UpdateMainLabels();
 }

@@ -1,11 +1,13 @@
 #include "game/meta/shop_manager.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/core/profile_store.h"
 #include "game/core/the_manager.h"
+#include "game/core/wallet.h"
 #include "game/meta/exchange_offers.h"
-#include "game/meta/money.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
@@ -50,6 +52,8 @@ void ShopManager::AskConfirmation() {
   currentDiamond = StoredDiamond();
   if (currentDiamond < requiredDiamond) {
     ShowNotEnough();
+  } else if (CashWouldOverflow()) {
+    ShowCashFull();
   } else {
     if (Label* l = confirmationLabel.Get())
       l->text = "Are you sure you wish to get " + FormatNumber(cashToBuy, "n0") + " Cash in exchange for " +
@@ -71,14 +75,19 @@ void ShopManager::Confirm() {
     SetActiveAllButtons(true);
     return;
   }
-  if (currentDiamond < requiredDiamond) {
+  // Cash past the cap would be lost while the diamonds are taken: refused before anything is paid.
+  if (CashWouldOverflow()) {
+    ShowCashFull();
+    SetWalletValues();
+    return;
+  }
+  Wallet wallet(*store, TheManager::currentPlayerName);
+  if (!wallet.TryPurchase(Wallet::kDiamond, requiredDiamond)) {
     ShowNotEnough();
     SetWalletValues();
     return;
   }
-  ProfileStore profile(*store);
-  profile.SetForPlayer(TheManager::currentPlayerName, keys::Cash, AddToBalance(currentCash, cashToBuy));
-  profile.SetForPlayer(TheManager::currentPlayerName, keys::Diamond, currentDiamond - requiredDiamond);
+  wallet.Add(Wallet::kCash, cashToBuy);
   SetActiveAllButtons(true);
   SetWalletValues();
 }
@@ -98,17 +107,31 @@ void ShopManager::SetActiveAllButtons(bool enabled) {
     if (Button* button = b.Get()) button->interactable = enabled;
 }
 
+// Balances as the player has them to spend: an edited profile's negative balance counts as 0.
 int ShopManager::StoredCash() const {
   KeyValueStore* store = engine().services().store;
-  return store ? ProfileStore(*store).GetForPlayer(TheManager::currentPlayerName, keys::Cash) : 0;
+  return store ? Wallet(*store, TheManager::currentPlayerName).Spendable(Wallet::kCash) : 0;
 }
 
 int ShopManager::StoredDiamond() const {
   KeyValueStore* store = engine().services().store;
-  return store ? ProfileStore(*store).GetForPlayer(TheManager::currentPlayerName, keys::Diamond) : 0;
+  return store ? Wallet(*store, TheManager::currentPlayerName).Spendable(Wallet::kDiamond) : 0;
 }
 
-void ShopManager::ShowNotEnough() {
+bool ShopManager::CashWouldOverflow() const {
+  return static_cast<int64_t>(StoredCash()) + cashToBuy > std::numeric_limits<int32_t>::max();
+}
+
+void ShopManager::ShowNotEnough() { ShowRefusal(kNotEnoughTitle, kNotEnoughMessage); }
+
+void ShopManager::ShowCashFull() {
+  LogInfo("market: {} cash would pass the cap; the exchange is refused and no diamond is taken", cashToBuy);
+  ShowRefusal(kCashFullTitle, kCashFullMessage);
+}
+
+void ShopManager::ShowRefusal(std::string_view title, std::string_view message) {
+  if (Label* l = notEnoughTitle.Get()) l->text = std::string(title);
+  if (Label* l = notEnoughMessage.Get()) l->text = std::string(message);
   SetShown(notEnoughDiamondParent, true);
   SetActiveAllButtons(false);
 }

@@ -16,6 +16,13 @@ namespace cw::game {
 class ShopManager : public Behaviour<ShopManager> {
  public:
   static constexpr std::string_view kTypeName = "ShopManager";
+  // The refusal dialog's two texts: short of diamonds, or cash that would not fit under the cap.
+  static constexpr std::string_view kNotEnoughTitle = "NOT ENOUGH DIAMONDS";
+  static constexpr std::string_view kNotEnoughMessage =
+      "You need more diamonds for this pack. Pick them up around the city while you drive.";
+  static constexpr std::string_view kCashFullTitle = "CASH IS FULL";
+  static constexpr std::string_view kCashFullMessage =
+      "This pack's cash would not fit in your wallet. Spend some cash first; your diamonds stay yours.";
 
   int currentCash = 0;
   int currentDiamond = 0;
@@ -28,6 +35,8 @@ class ShopManager : public Behaviour<ShopManager> {
   Ref<GameObject> confirmationParent;
   Ref<Label> confirmationLabel;
   Ref<GameObject> notEnoughDiamondParent;
+  Ref<Label> notEnoughTitle;
+  Ref<Label> notEnoughMessage;
   Ref<GameObject> background;  // the driving scene's map view shows it behind the panel
 
   void Awake() override;
@@ -56,6 +65,9 @@ class ShopManager : public Behaviour<ShopManager> {
   int StoredCash() const;
   int StoredDiamond() const;
   void ShowNotEnough();
+  void ShowCashFull();
+  void ShowRefusal(std::string_view title, std::string_view message);
+  bool CashWouldOverflow() const;
 };
 
 }  // namespace cw::game

@@ -77,6 +77,26 @@ TEST_F(CareerRules, LevelPointsAreScaledByTheCarAndRoundedHalfToEven) {
   }
 }
 
+TEST_F(CareerRules, LevelPointTotalsSaturateInsteadOfWrapping) {
+  struct Case {
+    int32_t stored;
+    float points;
+    int32_t total;
+  };
+  const Case cases[] = {
+      {INT32_MAX - 10, 100, INT32_MAX},
+      {INT32_MAX, 1e12f, INT32_MAX},
+      {INT32_MIN + 10, -100, INT32_MIN},
+      {INT32_MAX - 100, 40, INT32_MAX - 60},
+  };
+  store.SetFloat("010CurrentCarPointMultiplier", 1);
+  for (const Case& c : cases) {
+    store.SetInt("LevelPoint", c.stored);
+    TheManager::AddLevelPoints(*engine, c.points);
+    EXPECT_EQ(store.GetInt("LevelPoint"), c.total) << c.stored << " + " << c.points;
+  }
+}
+
 TEST_F(CareerRules, LevelPointMultiplierCombinesCarMultiplierAndAttraction) {
   store.SetFloat("010CurrentCarPointMultiplier", 2);
   store.SetFloat("010CurrentCarAttraction", 50);
@@ -93,8 +113,14 @@ TEST(Prices, PartPriceIsLevelSquaredTimesFourAndPaintPriceIsLinear) {
     int paint;
   };
   const Case cases[] = {
-      {1, 500, 2000, 500},    {2, 500, 8000, 1000}, {3, 500, 18000, 1500},
-      {3, 1000, 36000, 3000}, {4, 50, 3200, 200},   {0, 500, 0, 0},
+      {1, 500, 2000, 500},
+      {2, 500, 8000, 1000},
+      {3, 500, 18000, 1500},
+      {3, 1000, 36000, 3000},
+      {4, 50, 3200, 200},
+      {0, 500, 0, 0},
+      // held to the int32 range instead of wrapping
+      {1000, 3000000, INT32_MAX, INT32_MAX},
   };
   for (const Case& c : cases) {
     TheManager::currentCarLevel = c.carLevel;
