@@ -134,6 +134,28 @@ TEST_F(CarBuild, EveryCarIsBuiltForPlayWithAllItsParts) {
   }
 }
 
+// One fallback for a stored car ID: an empty or unknown ID builds the starter car and takes the
+// starter's brake-light material (so its brake lights glow), while the stored ID is kept.
+TEST_F(CarBuild, AnUnknownCarIDBuildsTheStarterWithTheStartersBrakeLights) {
+  store.SetString("CurrentCarID", "010");
+  CarAssembly::GetMaterials(*engine);
+  const std::shared_ptr<Material> starter = M::brakeLightMat;
+  ASSERT_TRUE(starter);
+  for (const char* stored : {"", "999", "abc"}) {
+    SCOPED_TRACE(stored);
+    M::brakeLightMat.reset();
+    store.SetString("CurrentCarID", stored);
+    CarAssembly::GetMaterials(*engine);
+    EXPECT_EQ(M::brakeLightMat, starter);
+    M::GetCurrentCarValues(*engine, true);
+    EXPECT_EQ(M::currentCarID, "010");
+    EXPECT_EQ(store.GetString("CurrentCarID"), stored);
+  }
+  store.SetString("CurrentCarID", "020");
+  CarAssembly::GetMaterials(*engine);
+  EXPECT_NE(M::brakeLightMat, starter);  // a known car keeps its own
+}
+
 TEST_F(CarBuild, EveryCarDrivesFiveSecondsWithTheGasHeld) {
   for (const CarCatalogueEntry& car : CarCatalogue()) {
     SCOPED_TRACE(std::string(car.carID));

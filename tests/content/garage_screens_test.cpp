@@ -87,6 +87,15 @@ TEST_F(GarageScreens, BackWithTheSettingsOpenClosesOnlyTheSettings) {
   EXPECT_EQ(Menu(), "Garage");
 }
 
+// The end of the intro music closes a market carried in with the scene, never one the player opened.
+TEST_F(GarageScreens, AMarketThePlayerOpensStaysOpenPastTheIntro) {
+  OpenGarage(1);
+  Call("OpenMarket");
+  ASSERT_TRUE(Shown(g().storePanel));
+  Seconds(5);
+  EXPECT_TRUE(Shown(g().storePanel));
+}
+
 TEST_F(GarageScreens, TheTitleChangesAfterAQuarterSecondOfRealTime) {
   OpenGarage();
   engine->time().timeScale = 0;  // real time goes on behind a paused game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/catalogue/car_catalogue.h"
+#include "game/car/catalogue_record.h"
 #include "game/core/profile_keys.h"
 #include "game/core/profile_store.h"
 #include "platform/core/engine.h"
@@ -18,7 +19,7 @@ void FirstRunCarSetup::Awake() {
   if (!store->HasKey(k::CarViewDistanceMultiplier.name)) profile.SetForPlayer("", k::CarViewDistanceMultiplier, 1.0f);
 
   std::string id = profile.Get(k::CurrentCarID);
-  const CarCatalogueEntry* car = FindCatalogueEntry(id.empty() ? "010" : id);
+  const CarCatalogueEntry* car = FindCatalogueEntry(game::CarIDToBuild(engine().resources(), id));
   if (!car || store->HasKey(game::CarKey(car->carID, k::CurrentTireType.name))) return;
   LogInfo("car \"{}\" was never set up in the garage; giving it the new-car settings", car->carID);
   const std::string c(car->carID);

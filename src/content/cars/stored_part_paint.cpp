@@ -29,8 +29,7 @@ void StoredPartPaint::Awake() {
   KeyValueStore* store = engine().services().store;
   if (!store) return;
   ProfileStore profile(*store);
-  std::string car = profile.Get(game::keys::CurrentCarID);
-  if (car.empty()) car = "010";
+  const std::string car = game::CarIDToBuild(engine().resources(), profile.Get(game::keys::CurrentCarID));
   game::StockCarProperties* record = game::FindCatalogueRecord(engine().resources(), car);
   if (!record) return;
   namespace k = game::keys;

@@ -37,7 +37,6 @@ namespace {
 
 using M = TheManager;
 
-constexpr std::string_view kStarterCarID = "010";
 constexpr float kMinRideHeight = 0.06f;  // m of travel
 constexpr float kMaxRideHeight = 0.5f;
 constexpr float kBuildDamper = 3000;  // N·s/m on every wheel of a built car
@@ -123,9 +122,9 @@ void CarAssembly::CreateCarForMenu(Engine& engine, Transform& carPartsPosition, 
 void CarAssembly::GetMaterials(Engine& engine) {
   M::rimMat = LoadMaterial(engine, car_materials::kRim);
   M::tireSideMat = LoadMaterial(engine, car_materials::kTireSide);
-  std::string stored = Profile(engine).Get(keys::CurrentCarID);
-  // A profile that never chose a car drives the starter car (as loading the car's values does).
-  M::brakeLightMat = LoadMaterial(engine, BrakeLightMaterialPath(stored.empty() ? kStarterCarID : stored));
+  // The car that will be built: the same fallback for an empty or unknown ID as the car's values.
+  const std::string car = CarIDToBuild(engine.resources(), Profile(engine).Get(keys::CurrentCarID));
+  M::brakeLightMat = LoadMaterial(engine, BrakeLightMaterialPath(car));
   M::diskMat = LoadMaterial(engine, car_materials::kDisk);
   M::diskMatDiffuse = LoadMaterial(engine, car_materials::kDiskDiffuse);
   M::wheelsLOD = LoadMaterial(engine, car_materials::kWheelsLOD);

@@ -15,4 +15,13 @@ StockCarProperties* FindCatalogueRecord(Resources& resources, std::string_view c
   return record;
 }
 
+std::string CarIDToBuild(Resources& resources, std::string_view storedId) {
+  if (storedId.empty()) return std::string(kStarterCarID);
+  if (storedId == kStarterCarID || FindCatalogueRecord(resources, storedId)) return std::string(storedId);
+  if (!FindCatalogueRecord(resources, kStarterCarID)) return std::string(storedId);
+  LogOnce(LogLevel::Warning, "unknown car:" + std::string(LogValue(storedId)),
+          "car \"{}\" is not in the catalogue; using the starter car \"{}\"", LogValue(storedId), kStarterCarID);
+  return std::string(kStarterCarID);
+}
+
 }  // namespace cw::game

@@ -8,11 +8,6 @@
 
 namespace cw::game {
 
-namespace {
-// The car every profile starts with; a stored ID that names no car falls back to it.
-constexpr std::string_view kStarterCarID = "010";
-}  // namespace
-
 StockCarProperties* TheManager::CurrentCarRecord(Engine& engine) {
   return FindCatalogueRecord(engine.resources(), currentCarID);
 }
@@ -21,18 +16,9 @@ void TheManager::GetCurrentCarValues(Engine& engine, bool getRealCarValues) {
   ProfileStore profile(*engine.services().store);
   if (getRealCarValues) currentCarID = profile.Get(keys::CurrentCarID);
 
-  // No car chosen yet (a profile the garage has not set up): the starter car.
-  if (currentCarID.empty()) currentCarID = kStarterCarID;
+  // No car chosen yet, or a damaged profile's unknown ID: the starter car (the stored ID is kept).
+  currentCarID = CarIDToBuild(engine.resources(), currentCarID);
   StockCarProperties* record = CurrentCarRecord(engine);
-  if (!record && currentCarID != kStarterCarID) {
-    // A damaged profile must not leave the game without a car to build; the stored ID is kept.
-    if (FindCatalogueRecord(engine.resources(), kStarterCarID)) {
-      LogWarning("car \"{}\" is not in the catalogue; using the starter car \"{}\"", LogValue(currentCarID),
-                 kStarterCarID);
-      currentCarID = kStarterCarID;
-      record = CurrentCarRecord(engine);
-    }
-  }
   // Level 1 keeps prices from collapsing to nothing when the catalogue is missing altogether.
   currentCarLevel = record ? record->requiredLevel : 1;
 

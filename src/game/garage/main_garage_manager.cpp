@@ -31,7 +31,6 @@ constexpr float kNoonHour = 12;
 constexpr float kNarrowScreenAspect = 1.5f;  // 3:2 and narrower push the camera back
 constexpr float kNarrowScreenPushBack = 0.5f;
 constexpr int kRatingPromptOpening = 3;  // the count read on the fourth opening
-constexpr std::string_view kStarterCarID = "010";
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
@@ -178,6 +177,8 @@ void MainGarageManager::FillStatisticsLabels() {
 }
 
 void MainGarageManager::Start() {
+  GameObject* market = M::marketParent.Get();
+  marketOpenAtLoad_ = market && market->activeSelf();
   StartRoutine(Music());
   SetShown(renderedTextureObject, false);
 }
@@ -197,7 +198,8 @@ Routine MainGarageManager::Music() {
     source->loop = true;
     source->Play();
   }
-  if (GameObject* market = M::marketParent.Get(); market && market->activeSelf()) CloseMarket();
+  // Only a market that came in open with the scene: one the player opened since stays open.
+  if (GameObject* market = M::marketParent.Get(); marketOpenAtLoad_ && market && market->activeSelf()) CloseMarket();
 }
 
 void MainGarageManager::PublishState() {

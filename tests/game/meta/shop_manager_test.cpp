@@ -130,13 +130,26 @@ TEST_F(Exchange, DiamondsSpentWhileAskingNeverTakeTheBalanceBelowZero) {
   EXPECT_EQ(shop->diamondLabel->text, "20");
 }
 
-TEST_F(Exchange, CashStopsAtTheLargestBalance) {
-  store.SetInt("Cash", std::numeric_limits<int32_t>::max() - 100);
+// Near the cash cap: an exchange whose cash would not fit is refused and takes no diamond; one that
+// fits exactly is paid in full.
+TEST_F(Exchange, CashThatWouldNotFitRefusesTheExchange) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  store.SetInt("Cash", kTop - 100);
   store.SetInt("Diamond", 10);
   shop->AskOffer(0);
+  EXPECT_FALSE(Asking());
+  EXPECT_TRUE(NotEnough());
+  shop->Confirm();  // a script confirming anyway
+  EXPECT_EQ(Cash(), kTop - 100);
+  EXPECT_EQ(Diamond(), 10);
+
+  shop->CloseNotEnoughDiamonds();
+  store.SetInt("Cash", kTop - shop->cashToBuy);
+  shop->AskOffer(0);
+  ASSERT_TRUE(Asking());
   shop->Confirm();
-  EXPECT_EQ(Cash(), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(Diamond(), 0);
+  EXPECT_EQ(Cash(), kTop);
+  EXPECT_EQ(Diamond(), 10 - shop->requiredDiamond);
 }
 
 TEST_F(Exchange, WithoutAPackNothingIsAskedOrPaid) {
