@@ -6,20 +6,22 @@
 
 namespace cw {
 
-bool DriftDetector::Update(float speedKmh, float slipAngle, bool grounded, float dt) {
+bool DriftDetector::Update(float speedKmh, float slipAngle, bool grounded, float dt, bool handbrakeTurn) {
   if (!grounded) {
     Reset();
     return drifting_;
   }
   if (!drifting_) {
-    bool sliding = speedKmh >= kEnterSpeedKmh && slipAngle >= kEnterAngle && slipAngle <= kMaxAngle;
+    bool angled = slipAngle >= kEnterAngle && slipAngle <= kMaxAngle;
+    bool sliding = speedKmh >= kEnterSpeedKmh && (angled || (handbrakeTurn && slipAngle <= kMaxAngle));
     timer_ = sliding ? timer_ + dt : 0;
     if (timer_ >= kEnterSeconds - 1e-5f) {
       drifting_ = true;
       timer_ = 0;
     }
   } else {
-    bool over = speedKmh < kExitSpeedKmh || slipAngle < kExitAngle || slipAngle > kMaxAngle;
+    bool straight = slipAngle < kExitAngle && !handbrakeTurn;
+    bool over = speedKmh < kExitSpeedKmh || straight || slipAngle > kMaxAngle;
     timer_ = over ? timer_ + dt : 0;
     if (timer_ >= kExitSeconds - 1e-5f) {
       drifting_ = false;

@@ -110,6 +110,20 @@ TEST(DriftDetector, NeedsSpeedAngleAndGroundForAMoment) {
   }
 }
 
+TEST(DriftDetector, AHandbrakeTurnSlidesFromItsStartAndHoldsWhileTheHandbrakeIs) {
+  EXPECT_TRUE(DriftDetector::HandbrakeTurn(1, -20));
+  EXPECT_FALSE(DriftDetector::HandbrakeTurn(1, 3)) << "a handbrake stop in a straight line";
+  EXPECT_FALSE(DriftDetector::HandbrakeTurn(0.2f, 20));
+  DriftDetector d;
+  for (int i = 0; i < 9; ++i) d.Update(60, 2, true, 1.0f / 60, true);
+  EXPECT_TRUE(d.drifting()) << "within the enter time, before any clear angle";
+  for (int i = 0; i < 30; ++i) d.Update(55, 3, true, 1.0f / 60, true);
+  EXPECT_TRUE(d.drifting());
+  DriftDetector slow;
+  for (int i = 0; i < 30; ++i) slow.Update(20, 2, true, 1.0f / 60, true);
+  EXPECT_FALSE(slow.drifting());
+}
+
 TEST(DriftDetector, AShortWobbleNeitherStartsNorEndsADrift) {
   DriftDetector d;
   for (int i = 0; i < 5; ++i) d.Update(60, 35, true, 0.02f);
