@@ -114,16 +114,18 @@ TEST_F(GarageScenario, AFreshProfileThroughTheGarage) {
   EXPECT_FALSE(Garage().engineButton->interactable);
   EXPECT_EQ(TextOf(Garage().engineLevelLabel), "20");
 
-  // Back from the settings overlay on "Garage" stays on "Garage" with the car strip shown.
+  // Back from the settings overlay on "Garage" returns to exactly the main view: no car list.
   Click("BackButton");
   EXPECT_EQ(State<std::string>("MainGarageManager.currentMenu"), "Garage");
+  const bool stripShown = Shown(Garage().selectCarParent);
   Click("SettingsButton");
   EXPECT_EQ(State<std::string>("MainGarageManager.currentAltMenu"), "SettingsMenu");
   Click("CloseSettingsButton");
   EXPECT_EQ(State<std::string>("MainGarageManager.currentMenu"), "Garage");
   EXPECT_EQ(State<std::string>("MainGarageManager.currentAltMenu"), "");
-  EXPECT_TRUE(Shown(Garage().selectCarParent));
-  EXPECT_TRUE(Shown(Garage().carsMenuParent));
+  EXPECT_EQ(Shown(Garage().selectCarParent), stripShown);
+  EXPECT_FALSE(Shown(Garage().carsMenuParent));
+  EXPECT_TRUE(Shown(Garage().mainButtonsPivot));
 
   // The rating prompt: on the fourth opening and not the fifth.
   EXPECT_FALSE(Shown(Garage().askForEnyingParent));

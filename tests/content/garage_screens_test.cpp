@@ -96,6 +96,31 @@ TEST_F(GarageScreens, AMarketThePlayerOpensStaysOpenPastTheIntro) {
   EXPECT_TRUE(Shown(g().storePanel));
 }
 
+// Back from the overlay shows exactly the view under it, on the main view and on the car list.
+TEST_F(GarageScreens, BackFromTheSettingsReturnsToTheViewUnderThem) {
+  OpenGarage();
+  Seconds(1.2f);
+  const Vec3 rig = g().cameraCenter->transform().eulerAngles();
+  const bool stripShown = Shown(g().selectCarParent);
+  Call("OpenSettings");
+  Call("BackButton");
+  Seconds(1.2f);
+  EXPECT_EQ(Menu(), "Garage");
+  EXPECT_FALSE(Shown(g().carsMenuParent));
+  EXPECT_EQ(Shown(g().selectCarParent), stripShown);
+  EXPECT_TRUE(Shown(g().mainButtonsPivot));
+  EXPECT_NEAR(DeltaAngle(g().cameraCenter->transform().eulerAngles().y, rig.y), 0, 0.5f);
+
+  Click("CarsButton");
+  Seconds(1.2f);
+  ASSERT_TRUE(Shown(g().carsMenuParent));
+  Call("OpenSettings");
+  EXPECT_FALSE(Shown(g().carsMenuParent));
+  Call("OpenSettings");  // twice: still the car list under it
+  Call("BackButton");
+  EXPECT_TRUE(Shown(g().carsMenuParent));
+}
+
 TEST_F(GarageScreens, TheTitleChangesAfterAQuarterSecondOfRealTime) {
   OpenGarage();
   engine->time().timeScale = 0;  // real time goes on behind a paused game

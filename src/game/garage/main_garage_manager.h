@@ -256,6 +256,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   uint64_t shownStoreGeneration_ = 0;  // the store health the warning last followed
   std::string storeWarningText_;       // what the warning shows for the store, if anything
   int openingCount_ = 0;  // "MainGarageOpenedNew" as read at creation
+  bool carListUnderSettings_ = false;  // the settings overlay hides the car list; back shows it only if it was open
   bool marketOpenAtLoad_ = false;  // a market carried in from a driving scene, closed once the intro ends
 };
 

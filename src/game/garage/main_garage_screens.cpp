@@ -68,14 +68,12 @@ void MainGarageManager::BackButton() {
   CommonBackSteps();
   if (currentAltMenu == S::kSettingsMenu) {
     SetShown(settingsParent, false);
-    if (currentMenu == S::kGarage) {
-      SetShown(selectCarParent, true);
-      SetShown(carsMenuParent, true);
-    }
-    if (currentMenu == S::kDrive) SetShown(driveParent, true);
+    // Closing the overlay is the whole step: exactly the view under it comes back (the car list
+    // only if it was open; the rules as written open it from the main view too, with no camera move).
+    SetShown(carsMenuParent, carListUnderSettings_);
+    carListUnderSettings_ = false;
     UpdateKMLabels();
     currentAltMenu.clear();
-    // Closing the overlay is the whole step: the screen under it stays.
     return;
   }
   if (currentMenu == S::kUpgrade) {

@@ -45,6 +45,10 @@ void ShowSlider(const Ref<Slider>& slider, bool shown) {
 }  // namespace
 
 void MainGarageManager::OpenSettings() {
+  if (currentAltMenu != garage_states::kSettingsMenu) {
+    GameObject* carList = carsMenuParent.Get();
+    carListUnderSettings_ = carList && carList->activeSelf();
+  }
   SetShown(carsMenuParent, false);
   SetShown(settingsParent, true);
   ProfileStore profile(Store());
