@@ -7,10 +7,12 @@
 #include "content/garage/garage_camera_rig.h"
 #include "content/garage/garage_room.h"
 #include "content/garage/garage_ui.h"
+#include "content/ui/ui_kit.h"
 #include "game/core/scene_names.h"
 #include "game/garage/check_permission.h"
 #include "game/garage/main_garage_manager.h"
 #include "game/garage/take_screenshot.h"
+#include "game/meta/daily_reward.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/render/light.h"
@@ -18,7 +20,20 @@
 
 namespace cw::content {
 
+using namespace ui;
+
 namespace {
+// The calendar hides the garage's main buttons while it is open and hides the loading image when it
+// is closed; the calendar button beside the free-cash button shows it again without paying.
+void WireCalendar(GameObject& calendar, game::MainGarageManager& garage) {
+  auto* reward = calendar.GetComponent<game::DailyReward>();
+  if (!reward) return;
+  reward->secrole = garage.mainButtonsPivot;
+  reward->loadingImage = garage.fadeLoading;
+  if (GameObject* topLeft = garage.topLeftButtonsParent.Get())
+    IconButton(*topLeft, "CalendarButton", Icon::TickBadge, {540, 0}, 76, calendar, "ShowRewardUI1", {}, kLeft);
+}
+
 // The daily calendar's pop-up, when the game has one, hangs on the garage's canvas.
 constexpr std::string_view kDailyRewardTemplate = "MenuObjects/DailyReward";
 }  // namespace
@@ -40,7 +55,8 @@ void BuildGarageScene(Scene& scene) {
 
   if (GameObject* daily = engine.resources().Load(kDailyRewardTemplate)) {
     GameObject* canvas = scene.Find("GarageCanvas");
-    scene.Instantiate(*daily, canvas ? &canvas->transform() : nullptr);
+    GameObject* calendar = scene.Instantiate(*daily, canvas ? &canvas->transform() : nullptr);
+    WireCalendar(*calendar, *garage);
   }
 }
 

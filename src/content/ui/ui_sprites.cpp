@@ -307,11 +307,15 @@ std::shared_ptr<Texture> TickTile(Resources& resources, Vec2 size, float radius)
   return CachedTexture(resources, Key(name), [=] {
     SdfPainter p(w, h, 1, {0, 0});
     const Vec2 centre{w / 2.0f, h / 2.0f}, half{w / 2.0f - 0.5f, h / 2.0f - 0.5f};
-    const float s = std::min(w, h) / 128.0f;  // the tick is drawn for 128 texels
-    const Vec2 c{centre.x, centre.y - 4 * s};
-    p.Fill(Box(centre, half, static_cast<float>(r)), {0.12f, 0.55f, 0.28f, 0.9f});
-    p.Fill(Union({Segment({c.x - 30 * s, c.y + 2 * s}, {c.x - 8 * s, c.y - 22 * s}, 8 * s),
-                  Segment({c.x - 8 * s, c.y - 22 * s}, {c.x + 34 * s, c.y + 26 * s}, 8 * s)}),
+    // A light green wash, so what the day paid stays readable under it, and a ticked badge in the
+    // top-left corner (the padlock of a locked day sits in the other one).
+    const float badge = std::min(w, h) * 0.16f;
+    const Vec2 c{badge + 8, h - badge - 8};
+    const float s = badge / 34.0f;  // the tick is drawn for a 34-texel badge
+    p.Fill(Box(centre, half, static_cast<float>(r)), {0.12f, 0.55f, 0.28f, 0.38f});
+    p.Fill(Circle(c, badge), {0.13f, 0.68f, 0.33f, 1});
+    p.Fill(Union({Segment({c.x - 15 * s, c.y + 1 * s}, {c.x - 4 * s, c.y - 11 * s}, 4.5f * s),
+                  Segment({c.x - 4 * s, c.y - 11 * s}, {c.x + 17 * s, c.y + 13 * s}, 4.5f * s)}),
            kWhite);
     return p.Finish(name);
   });
