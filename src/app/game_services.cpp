@@ -1,24 +1,30 @@
 #include "app/game_services.h"
 
+#include <filesystem>
+
+#include "content/content.h"
 #include "game/core/game_state_publisher.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/services/local_services.h"
+#include "platform/store/open_profile_store.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
-#include "platform/core/log.h"
-#include "platform/store/open_profile_store.h"
-
-#include <filesystem>
 
 namespace cw::app {
 
 GameServices::GameServices(const Options& options) {
   if (!options.settingsFile.empty()) settings.LoadFile(options.settingsFile);
   std::string path = options.profile.empty() ? DefaultProfilePath() : options.profile;
+  if (options.profile.empty() && content::IsDeveloperScene(options.startScene)) {
+    LogInfo("scene \"{}\" is for trying things out: it runs on a profile in memory (give --profile to keep one)",
+            options.startScene);
+    path = ":memory:";
+  }
   if (path != ":memory:") {
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     std::error_code ec;
@@ -64,7 +70,8 @@ void PublishAppState(Engine& engine) {
   game::PublishGameState(engine.inspector());
   engine.inspector().Publish("scene", [&engine] { return InspectValue{engine.activeSceneName()}; });
   engine.inspector().Publish("time.timeScale", [&engine] { return InspectValue{engine.time().timeScale}; });
-  engine.inspector().Publish("time.frameCount", [&engine] { return InspectValue{static_cast<int>(engine.time().frameCount)}; });
+  engine.inspector().Publish("time.frameCount",
+                             [&engine] { return InspectValue{static_cast<int>(engine.time().frameCount)}; });
 }
 
 }  // namespace cw::app
