@@ -164,6 +164,14 @@ TEST_F(GarageScreens, ARewardedVideoPaysOnlyWhenOneIsReady) {
   EXPECT_EQ(TextOf(g().cashLabel), "600");
   EXPECT_FALSE(Shown(g().adLoadingParent));
   EXPECT_EQ(local->ads.Showing(), AdFormat::RewardedVideo);
+  // The same break for every offer: a second one while it shows pays nothing.
+  Seconds(0.1f);
+  Call("rEWARDVIEDO");
+  EXPECT_EQ(Cash(), 600);
+  EXPECT_EQ(engine->time().timeScale, 0) << "the garage waits behind the break";
+  Seconds(5);
+  EXPECT_FALSE(local->ads.IsShowing());
+  EXPECT_EQ(engine->time().timeScale, 1);
 }
 
 TEST_F(GarageScreens, AFailingProfileIsReportedOncePerState) {
@@ -236,14 +244,14 @@ TEST_F(GarageScreens, AWebPageOtherThanHttpsIsNotOpened) {
   EXPECT_TRUE(openedPages.empty());
 }
 
-TEST_F(GarageScreens, LeavingAsksFirstAndShowsAReadyInterstitial) {
+TEST_F(GarageScreens, LeavingAsksFirstWithNothingInTheWay) {
   local->ads.Initialize("cw0a7k3x9");
   local->ads.RequestInterstitial();
   OpenGarage();
-  Seconds(0.3f);
+  Seconds(1.3f);
   Click("ExitButton");
   EXPECT_TRUE(Shown(g().exitGameConfirmation));
-  EXPECT_EQ(local->ads.Showing(), AdFormat::Interstitial);
+  EXPECT_FALSE(local->ads.IsShowing()) << "no interstitial on a desktop";
   Click("StayButton");
   EXPECT_FALSE(Shown(g().exitGameConfirmation));
   EXPECT_FALSE(engine->QuitRequested());

@@ -107,7 +107,7 @@ void BuildDial(DrivingUi& ui, GameObject& hud) {
 
 void BuildHudButtons(DrivingUi& ui, GameObject& hud) {
   game::MenuController& m = ui.menu;
-  GameObject* row = Node(hud, "HudButtons", {32, -28}, {4 * (kHudButton + 18), kHudButton}, kTopLeft);
+  GameObject* row = Node(hud, "HudButtons", {32, -28}, {5 * (kHudButton + 18), kHudButton}, kTopLeft);
   m.guiScalePivots.push_back(&row->transform());
   auto button = [&](const char* name, Icon icon, int slot, const char* operation) {
     Button* b =
@@ -140,6 +140,7 @@ void BuildHudButtons(DrivingUi& ui, GameObject& hud) {
                                                       .radius = 9,
                                                       .anchor = kBottomRight})
                              ->gameObject();
+  button("MarketButton", Icon::Gem, 4, "OpenMarket");
 }
 
 // Manual gears: up and down on the right, shown with manual shifting.
@@ -184,6 +185,11 @@ GameObject* BuildTopBar(DrivingUi& ui) {
   ui.menu.topBar = bar;
   ui.menu.diamondLabel = WalletPill(*bar, "DiamondPill", Icon::Gem, 0, 230);
   ui.menu.cashLabel = WalletPill(*bar, "CashPill", Icon::Coin, 250, 300);
+  if (Transform* pill = bar->transform().Find("DiamondPill"))
+    IconButton(pill->gameObject(), "TopBarMarketButton", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
+  ActionButton(*bar, {"FreeCashButton", "+200 FREE", {-570, 0}, {250, 66}, ButtonStyle::Success, kRight, 26, true,
+                      Icon::Play},
+               ui.target, "RewardeVideo");
   return bar;
 }
 

@@ -358,6 +358,11 @@ void MenuController::PublishState(Engine& engine) {
   publish("driftKM", [](C m) { return m.driftKM; });
   publish("jumpKM", [](C m) { return m.jumpKM; });
   publish("paused", [](C m) { return m.paused; });
+  publish("marketOpen", [](C m) { return m.marketOpen; });
+  publish("eventMenu", [](C m) { return m.eventMenu; });
+  publish("map", [](C m) { return m.map; });
+  publish("resultReward", [](C m) { return m.resultReward; });
+  publish("doubleCashPaid", [](C m) { return m.doubleCashPaid; });
   publish("eventLevel", [](C m) { return m.eventLevel; });
   publish("eventLevelNoZero", [](C m) { return m.eventLevelNoZero; });
   publish("stockTpsHeight", [](C m) { return m.stockTpsHeight; });
@@ -506,6 +511,9 @@ void MenuController::BindOperations(OperationBinder<MenuController>& b) {
   b.Add("CrashedCarFinished", &C::CrashedCarFinished);
   b.Add("InstantiateNavArrow", &C::InstantiateNavArrow);
   b.Add("OpenMarket", &C::OpenMarket);
+  b.Add("CloseMarketAsk", &C::CloseMarketAsk);
+  b.Add("RewardeVideo", &C::RewardeVideo);
+  b.Add("DoubleCashAD", &C::DoubleCashAD);
 }
 
 }  // namespace cw::game

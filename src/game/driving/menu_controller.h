@@ -240,6 +240,19 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   std::array<float, 2> defaultSidewaysStiffness{1, 1};
   Ref<GameObject> navArrow;
 
+  // ---- In-world market and rewarded offers ---------------------------------------------------------
+  bool marketOpen = false;
+  bool eventMenu = false;             // a challenge's bet or offer panel is open (set by the challenges)
+  bool map = false;                   // the map screen is open
+  Ref<GameObject> eventOfferPanel;    // hidden behind the market while a challenge menu is open
+  Ref<GameObject> doubleCashButton;   // on the result screen; hides itself once pressed
+  Ref<Label> resultRewardLabel;       // the result screen's reward
+  Ref<Label> resultCashLabel;         // the result screen's balance
+  Ref<GameObject> cashPivot;          // scale tween restarted by the count-up
+  Ref<GameObject> cashBackground;     // colour tween restarted by the count-up
+  int resultReward = 0;               // the reward the result screen shows (set by the challenges)
+  bool doubleCashPaid = false;        // the double-cash offer was taken for this result
+
   // ---- Lifecycle ---------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -302,7 +315,7 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void DisableFaderPanel();
   void DisableRenderTexture();
   void DisableFreeModeParent();
-  void CloseMarket() override;
+  void CloseMarket() override;  // menu_controller_market.cpp
 
   // ---- Filled in by the assists and views (menu_controller_hooks.cpp) ---------------------------
   // The jump and drift scoring of one frame (menu_controller_scoring.cpp).
@@ -362,8 +375,15 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void CrashedCar(float power);
   void CrashedCarFinished();
   void InstantiateNavArrow(GameObject* lookTarget, GameObject* carPosition);
-  // The in-world market (its minimal form until the market's own controller steps land).
+  // ---- In-world market and rewarded offers (menu_controller_market.cpp) -------------------------
+  // Opens the market over the frozen scene; a second call while it shows does nothing.
   void OpenMarket();
+  // Back to driving from the no-diamonds question.
+  void CloseMarketAsk();
+  // The rewarded-video buttons: a video and 200 cash when one is ready, a message otherwise.
+  void RewardeVideo();
+  // The result screen's double-cash button: a video, the result reward paid once more, the count-up.
+  void DoubleCashAD();
 
   // Publishes the fields above for scripted runs as "MenuController.<field>".
   static void PublishState(Engine& engine);
@@ -385,6 +405,8 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Routine LeaveThroughLoader(std::string nextScene, bool toGarage);
   Routine OpenMessageAfter(float waitTime, std::string text);
   Routine InGameAdCountdown();
+  Routine DoubleCashCo();
+  RoutineHandle doubleCashCo_;
 
   Routine FinalizeDrifting(int stop);
   Routine ExitCashBonus(int cash);

@@ -1,8 +1,7 @@
-// The places the assists and views and the in-world market build on. What is here is the least the
-// driving scene needs to be whole: the third-person view and the camera cycle, the shifting mode,
-// closing the market and the rewarded-video request. (The scoring is in menu_controller_scoring.cpp.)
+// The places the assists and views build on. What is here is the least the driving scene needs to
+// be whole: the third-person view and the camera cycle and the shifting mode. (The scoring is in
+// menu_controller_scoring.cpp, the market and rewarded offers in menu_controller_market.cpp.)
 #include "game/car/car_keeper.h"
-#include "game/driving/market_parent.h"
 #include "game/driving/menu_controller.h"
 #include "game/driving/menu_controller_parts.h"
 #include "platform/audio/audio_source.h"
@@ -101,28 +100,6 @@ void MenuController::ChangeCamera() {
     UseTPSCamera();
   currentCameraModeNumber = n >= 2 ? 0 : n + 1;
   if (AudioSource* click = clickSource.Get(); click && generalClick) click->PlayOneShot(generalClick);
-}
-
-void MenuController::RewardedVideoRequest() {
-  SetShown(adTimerPanel, false);
-  M::noAdTime = 0;
-}
-
-void MenuController::CloseMarket() {
-  MarketParent::Close();
-  UpdateTopBar();
-  if (paused) {
-    SetShown(topBar, true);
-    SetShown(pauseUI, true);
-    return;
-  }
-  SetShown(gamePlayUI, true);
-  EnableCarSounds(true);
-  engine().time().timeScale = 1;
-  ResetCarInputs();
-  SetActiveAllButtons(true);
-  if (VehicleController* car = vehicleController.Get()) car->SetEnabled(true);
-  DisableBlur();
 }
 
 }  // namespace cw::game

@@ -7,7 +7,6 @@
 #include "game/core/profile_store.h"
 #include "game/core/scene_opener_button.h"
 #include "game/core/the_manager.h"
-#include "game/driving/market_parent.h"
 #include "game/driving/menu_controller.h"
 #include "game/driving/menu_controller_parts.h"
 #include "game/driving/nav_arrow.h"
@@ -302,22 +301,6 @@ void MenuController::InstantiateNavArrow(GameObject* lookTarget, GameObject* car
     arrow->target = lookTarget ? &lookTarget->transform() : nullptr;
     arrow->carTransform = carPosition ? &carPosition->transform() : nullptr;
   }
-}
-
-// ---- The market ----------------------------------------------------------------------------------
-
-void MenuController::OpenMarket() {
-  if (VehicleController* car = vehicleController.Get()) car->SetEnabled(false);
-  SetShown(gamePlayUI, false);
-  ResetCarInputs();
-  engine().time().timeScale = 0;
-  if (!MarketParent::Open(engine())) {
-    LogWarning("driving scene: no market to open");
-    CloseMarket();
-    return;
-  }
-  SetShown(topBar, false);
-  if (paused) SetShown(pauseUI, false);
 }
 
 }  // namespace cw::game

@@ -3,6 +3,7 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
+#include "game/meta/rewarded_video.h"
 #include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -138,9 +139,7 @@ void MainGarageManager::SetBlur(bool on) {
 void MainGarageManager::ShowRewardedVideo() { SetShown(adLoadingParent, true); }
 
 void MainGarageManager::rEWARDVIEDO() {
-  AdsService* ads = engine().services().ads;
-  if (!ads || !ads->IsRewardedVideoAvailable()) return;
-  ads->ShowRewardedVideo();
+  if (!StartRewardedVideo(engine())) return;
   Wallet(Store(), M::currentPlayerName).Add(Wallet::kCash, kRewardedVideoCash);
   UpdateMainLabels();
   SetShown(adLoadingParent, false);

@@ -228,8 +228,7 @@ void WindowBackend::Draw() {
     painter_->Paint(uiItems_, list, static_cast<float>(h), engine_->time().frameCount);
   }
   if (AdsService* ads = engine_->services().ads)
-    AdPanel{}.Paint(*ads, list, imgui_->Font(false, 48), static_cast<float>(w), static_cast<float>(h),
-                    engine_->time().realtimeSinceStartup);
+    AdPanel{}.Paint(*ads, list, imgui_->Font(true, 64), static_cast<float>(w), static_cast<float>(h));
   list.PopClipRect();
   list.PopTextureID();
 

@@ -22,15 +22,8 @@ void LocalAds::Initialize(const std::string& appKey) {
     return;
   }
   initialized_ = true;
-  LogInfo("ads: local ads ready (no network)");
+  LogInfo("ads: no ad network on this computer; rewarded videos are bonus breaks");
   Load(rewarded_);
-}
-
-bool LocalAds::Ready(const char* what) const {
-  if (initialized_) return true;
-  LogOnce(LogLevel::Warning, std::string("ads uninitialised ") + what,
-          "ads: {} before a successful initialisation; ignored", what);
-  return false;
 }
 
 void LocalAds::Load(Slot& slot) {
@@ -39,55 +32,41 @@ void LocalAds::Load(Slot& slot) {
   slot.remaining = options_.loadSeconds;
 }
 
-void LocalAds::RequestBanner() {
-  if (Ready("banner request")) Load(banner_);
-}
-
-void LocalAds::HideBanner() { banner_ = {}; }
-
-void LocalAds::RequestInterstitial() {
-  if (Ready("interstitial request")) Load(interstitial_);
-}
-
 void LocalAds::ShowInterstitial() {
-  if (!interstitial_.ready || showing_ != AdFormat::None) {
-    LogInfo("ads: no interstitial to show");
-    return;
-  }
-  interstitial_.ready = false;
-  showing_ = AdFormat::Interstitial;
-  showRemaining_ = options_.interstitialSeconds;
-  LogInfo("ads: showing an interstitial");
+  LogOnce(LogLevel::Info, "ads: no interstitials", "ads: interstitials are not shown on this computer");
 }
 
 void LocalAds::ShowRewardedVideo(std::function<void()> finished) {
-  if (!rewarded_.ready || showing_ != AdFormat::None) {
-    LogInfo("ads: no rewarded video to show");
+  if (showing_ != AdFormat::None) {
+    LogInfo("ads: a bonus break is already showing; the request is refused");
+    return;
+  }
+  if (!rewarded_.ready) {
+    LogInfo("ads: no bonus break ready");
     return;
   }
   rewarded_.ready = false;
   showing_ = AdFormat::RewardedVideo;
   showRemaining_ = options_.rewardedSeconds;
   finished_ = std::move(finished);
-  LogInfo("ads: showing a rewarded video");
+  LogInfo("ads: bonus break started ({:.0f} s)", options_.rewardedSeconds);
 }
 
 void LocalAds::Finish() {
-  AdFormat shown = std::exchange(showing_, AdFormat::None);
+  showing_ = AdFormat::None;
   std::function<void()> finished = std::move(finished_);
   finished_ = nullptr;
-  Load(shown == AdFormat::Interstitial ? interstitial_ : rewarded_);
-  LogInfo("ads: {} closed", shown == AdFormat::Interstitial ? "interstitial" : "rewarded video");
-  // Last: the callback may show the next ad.
+  Load(rewarded_);
+  LogInfo("ads: bonus break over");
+  // Last: the callback may start the next one.
   if (finished) finished();
 }
 
 void LocalAds::Tick(float dt) {
-  for (Slot* slot : {&banner_, &interstitial_, &rewarded_})
-    if (slot->loading && (slot->remaining -= dt) <= 0) {
-      slot->loading = false;
-      slot->ready = true;
-    }
+  if (rewarded_.loading && (rewarded_.remaining -= dt) <= 0) {
+    rewarded_.loading = false;
+    rewarded_.ready = true;
+  }
   if (showing_ != AdFormat::None && (showRemaining_ -= dt) <= 0) Finish();
 }
 

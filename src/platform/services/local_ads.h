@@ -7,31 +7,33 @@
 namespace cw {
 
 struct LocalAdsOptions {
-  float loadSeconds = 1;          // real s from a request until the ad is ready
-  float interstitialSeconds = 3;  // real s an interstitial covers the screen
-  float rewardedSeconds = 5;      // real s a rewarded video plays
-  bool fill = true;               // false: no ad ever becomes ready (a network with nothing to show)
+  float loadSeconds = 1;      // real s from initialisation (or the end of a break) until the next is ready
+  float rewardedSeconds = 5;  // real s a bonus break lasts
+  bool fill = true;           // false: nothing ever becomes ready (a network with nothing to show)
 };
 
-// Ads without a network: requests "load" for a moment, a shown ad covers the screen for a few
-// real seconds (the window draws an "advertisement" panel while Showing() says so; headless it
-// just times out), then reports completion. Interstitials and rewarded videos load the next one
-// by themselves after each show, as mediation services do. Nothing here fails loudly.
+// Ads on a desktop without an ad network. Banners take no space and draw nothing; interstitials
+// are never ready, so nothing interrupts play. A rewarded video is a bonus break: a labelled card
+// with a countdown that the window draws while Showing() says so, lasting a few real seconds (the
+// game waits behind it), then it reports completion and the next one "loads". A request while one
+// shows is refused. Nothing here fails loudly.
 class LocalAds : public AdsService {
  public:
   explicit LocalAds(LocalAdsOptions options = {}) : options_(options) {}
 
   // The key must be nine lower-case letters or digits; any other leaves ads off (logged).
   void Initialize(const std::string& appKey) override;
-  void RequestBanner() override;
-  void HideBanner() override;
-  void RequestInterstitial() override;
-  bool IsInterstitialReady() const override { return interstitial_.ready; }
+  void RequestBanner() override {}
+  void HideBanner() override {}
+  void RequestInterstitial() override {}
+  bool IsInterstitialReady() const override { return false; }
   void ShowInterstitial() override;
-  bool IsRewardedVideoAvailable() const override { return rewarded_.ready; }
+  bool IsRewardedVideoAvailable() const override { return rewarded_.ready && showing_ == AdFormat::None; }
   void ShowRewardedVideo(std::function<void()> finished = {}) override;
   AdFormat Showing() const override { return showing_; }
-  bool IsBannerVisible() const override { return banner_.ready; }
+  bool IsBannerVisible() const override { return false; }
+  float ShowingSecondsLeft() const override { return showing_ == AdFormat::None ? 0 : showRemaining_; }
+  float ShowingSecondsTotal() const override { return showing_ == AdFormat::None ? 0 : options_.rewardedSeconds; }
 
   bool IsInitialized() const { return initialized_; }
   static bool IsValidAppKey(const std::string& key);
@@ -44,13 +46,12 @@ class LocalAds : public AdsService {
     bool ready = false;
     float remaining = 0;
   };
-  bool Ready(const char* what) const;
   void Load(Slot& slot);
   void Finish();
 
   LocalAdsOptions options_;
   bool initialized_ = false;
-  Slot banner_, interstitial_, rewarded_;
+  Slot rewarded_;
   AdFormat showing_ = AdFormat::None;
   float showRemaining_ = 0;
   std::function<void()> finished_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/ui/ui_system.h"
 
 namespace cw {
 
@@ -29,9 +30,30 @@ void LocalServices::Publish(Services& s) {
 
 void LocalServices::OnInput(Engine& engine) {
   ads.Tick(engine.time().unscaledDeltaTime);
+  HoldGameForBreak(engine);
   analytics.Tick();
   permissions.Tick();
   browser.ReapFinished();
+}
+
+}  // namespace cw
+
+namespace cw {
+
+// The game waits behind a bonus break: game time stands still and the UI takes no presses. The
+// time scale the break found is given back unless the game changed it meanwhile.
+void LocalServices::HoldGameForBreak(Engine& engine) {
+  const bool showing = ads.IsShowing();
+  float& scale = engine.time().timeScale;
+  if (showing && !holding_) {
+    heldTimeScale_ = scale;
+    scale = 0;
+    holding_ = true;
+  } else if (!showing && holding_) {
+    if (scale == 0) scale = heldTimeScale_;
+    holding_ = false;
+  }
+  if (auto* ui = engine.GetSystem<UiSystem>()) ui->blockPresses = showing;
 }
 
 }  // namespace cw

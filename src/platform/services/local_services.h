@@ -22,7 +22,8 @@ struct LocalServicesOptions {
 
 // The services of a run without any outside network: local ads, local analytics, the desktop
 // browser, desktop permissions and headless screenshots. As an engine system it gives them the
-// frame: at the start of each frame ads count real time, and due answers (analytics check,
+// frame: at the start of each frame ads count real time (the game waits behind a bonus break),
+// and due answers (analytics check,
 // permission requests) are handed back on the main thread.
 class LocalServices : public EngineSystem {
  public:
@@ -40,6 +41,11 @@ class LocalServices : public EngineSystem {
   DesktopBrowser browser;
   LocalPermissions permissions;
   NullScreenshots screenshots;
+
+ private:
+  void HoldGameForBreak(Engine& engine);
+  bool holding_ = false;
+  float heldTimeScale_ = 1;
 };
 
 }  // namespace cw

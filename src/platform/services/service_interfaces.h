@@ -6,9 +6,11 @@ namespace cw {
 
 enum class AdFormat { None, Banner, Interstitial, RewardedVideo };
 
-// Advertising. Local builds show a short full-screen panel in place of a real network. Failures
-// are silent for the game (logged only): a request that fails leaves it without that ad.
-// Callbacks may come after the caller's scene is gone: capture handles (Ref), not pointers.
+// Advertising, as the game calls it, so a real mediation library could be plugged in. The desktop
+// build has no ad network (LocalAds): banners take no space, interstitials are never ready, and a
+// rewarded video is a short labelled bonus break. Failures are silent for the game (logged only):
+// a request that fails leaves it without that ad. Callbacks may come after the caller's scene is
+// gone: capture handles (Ref), not pointers.
 class AdsService {
  public:
   virtual ~AdsService() = default;
@@ -25,6 +27,9 @@ class AdsService {
   virtual AdFormat Showing() const = 0;
   bool IsShowing() const { return Showing() != AdFormat::None; }
   virtual bool IsBannerVisible() const = 0;
+  // Real seconds the ad now showing has left, and its whole length (0 when not known).
+  virtual float ShowingSecondsLeft() const { return 0; }
+  virtual float ShowingSecondsTotal() const { return 0; }
 };
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };

@@ -113,7 +113,7 @@ void UiSystem::HandlePointer(const PointerInput& input) {
         pointers_.erase(it);
         Up(old, input, true);
       }
-      Down(input);
+      if (!blockPresses) Down(input);
       return;
     case TouchPhase::Moved:
     case TouchPhase::Stationary: {

@@ -27,6 +27,9 @@ class UiSystem : public EngineSystem {
 
   // Screen pixels a touch must move from where it went down before it drags.
   float dragThresholdPixels = 10;
+  // While true (a modal the window draws over the UI, such as a bonus break) new presses reach
+  // nothing; touches already down still end.
+  bool blockPresses = false;
 
   // One pointer change, handled at once; the window and the scripted touches both come here.
   void HandlePointer(const PointerInput& input);

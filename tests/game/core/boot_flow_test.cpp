@@ -79,9 +79,10 @@ TEST_F(BootFlow, SplashStartsTheServicesAndOpensTheGarageAfterTwoSecondsWithoutT
   engine->LoadSceneNow("Splash");
   ServiceFrames(1);
   EXPECT_TRUE(ads.IsInitialized()) << "with the key from the settings";
-  ServiceFrames(70);  // requested ads load in a second
-  EXPECT_TRUE(ads.IsInterstitialReady());
-  EXPECT_TRUE(ads.IsBannerVisible());
+  ServiceFrames(70);  // the rewarded video loads in a second; banners and interstitials never show here
+  EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  EXPECT_FALSE(ads.IsBannerVisible());
   EXPECT_EQ(engine->activeSceneName(), "Splash");
 
   ServiceFrames(60);

@@ -163,7 +163,8 @@ TEST_F(WindowRenderTest, FilledImagesShowOnlyTheirFill) {
 
 class ShowingAds : public AdsService {
  public:
-  AdFormat showing = AdFormat::Interstitial;
+  AdFormat showing = AdFormat::None;
+  bool banner = false;
   void Initialize(const std::string&) override {}
   void RequestBanner() override {}
   void HideBanner() override {}
@@ -173,26 +174,44 @@ class ShowingAds : public AdsService {
   bool IsRewardedVideoAvailable() const override { return true; }
   void ShowRewardedVideo(std::function<void()>) override {}
   AdFormat Showing() const override { return showing; }
-  bool IsBannerVisible() const override { return false; }
+  bool IsBannerVisible() const override { return banner; }
+  float ShowingSecondsLeft() const override { return 2.5f; }
+  float ShowingSecondsTotal() const override { return 5; }
 };
 
-TEST_F(WindowRenderTest, AShowingAdCoversTheWholeScreen) {
+// Banners and interstitials draw nothing; a bonus break is a card over the dimmed game with a
+// progress bar filled as far as the break has run.
+TEST_F(WindowRenderTest, OnlyABonusBreakDrawsAndItIsACardWithItsProgress) {
   ShowcaseScene scene;
   LoadScene([&](Scene& s) { scene.Build(s); });
+  WindowFrames(1);
+  const Rgb plain = MeanColor(Capture("no-ads"), 8, 8);
   ShowingAds ads;
   engine->services().ads = &ads;
+  ads.showing = AdFormat::Interstitial;
+  ads.banner = true;
   WindowFrames(1);
-  RgbaImage shot = Capture("advertisement");
+  const Rgb quiet = MeanColor(Capture("interstitial-and-banner"), 8, 8);
+  EXPECT_NEAR(quiet.r + quiet.g + quiet.b, plain.r + plain.g + plain.b, 6) << "nothing drawn at the top";
+
+  ads.showing = AdFormat::RewardedVideo;
+  WindowFrames(1);
+  RgbaImage shot = Capture("bonus-break");
   engine->services().ads = nullptr;
-  // Dark blue-violet everywhere but the text and the bar.
-  for (auto [x, y] : {std::pair{5, 5}, {kWidth - 5, kHeight - 5}, {kWidth / 2, kHeight - 20}}) {
-    Rgb c = MeanColor(shot, x, y);
-    EXPECT_LT(c.r + c.g + c.b, 200) << x << "," << y;
-  }
-  int white = 0;
-  for (int x = 0; x < kWidth; ++x)
-    for (int y = kHeight / 3; y < kHeight / 2; ++y) white += shot.At(x, y)[0] > 220;
-  EXPECT_GT(white, 50);  // "advertisement"
+  const Rgb dimmed = MeanColor(shot, 8, 8);
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, plain.r + plain.g + plain.b - 30) << "the game is dimmed behind the card";
+  const float unit = std::min(kHeight / 1080.0f, kWidth / 1920.0f);
+  const int cx = kWidth / 2, barY = kHeight / 2 + static_cast<int>(167 * unit);
+  Rgb filled = MeanColor(shot, cx - static_cast<int>(190 * unit), barY);
+  Rgb empty = MeanColor(shot, cx + static_cast<int>(190 * unit), barY);
+  EXPECT_GT(filled.r, 170);
+  EXPECT_LT(filled.b, 90);
+  EXPECT_LT(empty.r, 150);
+  int white = 0;  // the title
+  for (int x = cx - static_cast<int>(300 * unit); x < cx + static_cast<int>(300 * unit); ++x)
+    for (int y = kHeight / 2 - static_cast<int>(180 * unit); y < kHeight / 2 - static_cast<int>(120 * unit); ++y)
+      white += shot.At(x, y)[0] > 220 && shot.At(x, y)[2] > 220;
+  EXPECT_GT(white, 30);
 }
 
 TEST_F(WindowRenderTest, ALensFlareShinesUnlessSomethingCoversIt) {

@@ -1,5 +1,5 @@
-// Local ads: the key check, loading, a few real seconds on screen (even while the game is
-// paused), completion, and silence rather than failure when nothing is ready.
+// Desktop ads: the key check, no banners or interstitials, the bonus break's real seconds with the
+// game held behind it, completion, and silence rather than failure when nothing is ready.
 #include "engine_fixture.h"
 #include "platform/services/local_services.h"
 
@@ -21,49 +21,26 @@ class AdsTest : public testing::EngineFixture {
   }
 };
 
-TEST_F(AdsTest, TheKeyFromSettingsStartsAdsAndABadKeyLeavesThemOff) {
+TEST_F(AdsTest, TheKeyStartsAdsButBannersAndInterstitialsNeverAppear) {
   Install();
   ads()->Initialize("not a key!");
-  ads()->RequestInterstitial();
-  ads()->RequestBanner();
   Seconds(2);
   EXPECT_FALSE(local->ads.IsInitialized());
-  EXPECT_FALSE(ads()->IsInterstitialReady());
   EXPECT_FALSE(ads()->IsRewardedVideoAvailable());
-  EXPECT_FALSE(ads()->IsBannerVisible());
-  ads()->ShowInterstitial();  // nothing to show: no panel, no crash
-  EXPECT_FALSE(ads()->IsShowing());
 
   ads()->Initialize(settings.Get("ads.appKey"));
   EXPECT_TRUE(local->ads.IsInitialized());
   ads()->RequestInterstitial();
   ads()->RequestBanner();
   Seconds(1.1f);
-  EXPECT_TRUE(ads()->IsInterstitialReady());
   EXPECT_TRUE(ads()->IsRewardedVideoAvailable());  // loaded by itself after initialisation
-  EXPECT_TRUE(ads()->IsBannerVisible());
-  ads()->HideBanner();
-  EXPECT_FALSE(ads()->IsBannerVisible());
-}
-
-TEST_F(AdsTest, AnInterstitialCoversTheScreenForItsRealSecondsThenTheNextOneLoads) {
-  Install({.loadSeconds = 1, .interstitialSeconds = 3});
-  ads()->Initialize("cw0a7k3x9");
-  ads()->RequestInterstitial();
-  Seconds(1.1f);
+  EXPECT_FALSE(ads()->IsInterstitialReady());       // nothing interrupts play on a desktop
+  EXPECT_FALSE(ads()->IsBannerVisible());           // banners take no space
   ads()->ShowInterstitial();
-  EXPECT_EQ(ads()->Showing(), AdFormat::Interstitial);
-  EXPECT_FALSE(ads()->IsInterstitialReady());
-  engine->time().timeScale = 0;  // the pause menu shows one
-  Seconds(2.9f);
-  EXPECT_TRUE(ads()->IsShowing());
-  Seconds(0.2f);
   EXPECT_FALSE(ads()->IsShowing());
-  Seconds(1.1f);
-  EXPECT_TRUE(ads()->IsInterstitialReady());
 }
 
-TEST_F(AdsTest, ARewardedVideoReportsCompletionAfterPlayingAndNotBefore) {
+TEST_F(AdsTest, ABonusBreakHoldsTheGameForItsRealSecondsAndRefusesASecondRequest) {
   Install({.loadSeconds = 0.5f, .rewardedSeconds = 5});
   ads()->Initialize("cw0a7k3x9");
   int finished = 0;
@@ -71,25 +48,43 @@ TEST_F(AdsTest, ARewardedVideoReportsCompletionAfterPlayingAndNotBefore) {
   EXPECT_FALSE(ads()->IsShowing());
   Seconds(0.6f);
   ASSERT_TRUE(ads()->IsRewardedVideoAvailable());
+  engine->time().timeScale = 0.5f;
   ads()->ShowRewardedVideo([&] { ++finished; });
   EXPECT_EQ(ads()->Showing(), AdFormat::RewardedVideo);
-  ads()->ShowRewardedVideo([&] { ++finished; });  // one at a time
-  Seconds(4.9f);
+  EXPECT_FALSE(ads()->IsRewardedVideoAvailable());
+  ads()->ShowRewardedVideo([&] { ++finished; });  // refused: one at a time
+  Seconds(0.1f);
+  EXPECT_EQ(engine->time().timeScale, 0) << "the game waits behind the break";
+  EXPECT_GT(ads()->ShowingSecondsLeft(), 4.5f);
+  EXPECT_EQ(ads()->ShowingSecondsTotal(), 5);
+  Seconds(4.7f);
   EXPECT_EQ(finished, 0);
-  Seconds(0.2f);
+  EXPECT_TRUE(ads()->IsShowing());
+  Seconds(0.3f);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(ads()->IsShowing());
+  EXPECT_EQ(engine->time().timeScale, 0.5f) << "the time scale the break found is given back";
   Seconds(1);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(ads()->IsRewardedVideoAvailable());
 }
 
+TEST_F(AdsTest, AScaleTheGameSetDuringTheBreakIsKept) {
+  Install({.loadSeconds = 0.1f, .rewardedSeconds = 1});
+  ads()->Initialize("cw0a7k3x9");
+  Seconds(0.2f);
+  ads()->ShowRewardedVideo();
+  Seconds(0.1f);
+  engine->time().timeScale = 1;  // e.g. a scene that resumed itself meanwhile
+  Seconds(1);
+  EXPECT_FALSE(ads()->IsShowing());
+  EXPECT_EQ(engine->time().timeScale, 1);
+}
+
 TEST_F(AdsTest, ANetworkWithNothingToShowNeverGetsReady) {
   Install({.fill = false});
   ads()->Initialize("cw0a7k3x9");
-  ads()->RequestInterstitial();
   Seconds(5);
-  EXPECT_FALSE(ads()->IsInterstitialReady());
   EXPECT_FALSE(ads()->IsRewardedVideoAvailable());
 }
 
