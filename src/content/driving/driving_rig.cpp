@@ -4,6 +4,7 @@
 #include "content/cars/stored_part_paint.h"
 #include "content/driving/driving_audio.h"
 #include "content/driving/driving_ui.h"
+#include "content/onfoot/on_foot_rig.h"
 #include "game/driving/game_play_manager.h"
 #include "game/driving/menu_controller.h"
 #include "platform/audio/audio_source.h"
@@ -73,6 +74,8 @@ DrivingRig AddDrivingRig(Scene& scene) {
   rig.hud.topBar = BuildTopBar(ui);
   BuildDrivingPopups(ui);
   AddDrivingAudio(scene, engine.resources(), *rig.menu);
+  // On foot: every driving scene has a walker.
+  if (rig.hud.onFoot) AddOnFoot(scene, *rig.gamePlay, *rig.hud.onFoot, rig.hud.controls);
   return rig;
 }
 

@@ -156,6 +156,7 @@ void GamePlayManager::Update() {
   M::noAdTime += e.time().deltaTime;
   if (LensFlare* flare = directinalLightLensFlare.Get())
     if (Light* sun = directionalLight.Get()) flare->color = sun->color;
+  KeepInSeat();
 }
 
 void GamePlayManager::adsshow() {
@@ -215,6 +216,7 @@ void GamePlayManager::PublishState(Engine& engine) {
     Camera* c = M::mainGamePlayCam.Get();
     return c ? c->farClipPlane : 0.0f;
   });
+  PublishOnFootState(engine);
 }
 
 void GamePlayManager::BindOperations(OperationBinder<GamePlayManager>& b) {
@@ -222,6 +224,7 @@ void GamePlayManager::BindOperations(OperationBinder<GamePlayManager>& b) {
   b.Add("NextLevel", &GamePlayManager::NextLevel);
   b.Add("roundInt", &GamePlayManager::roundInt);
   b.Add("adsshow", &GamePlayManager::adsshow);
+  BindOnFootOperations(b);
 }
 
 }  // namespace cw::game

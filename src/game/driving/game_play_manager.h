@@ -45,6 +45,16 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   Ref<GameObject> OutButton;  // leave-car and enter-car buttons (on foot)
   Ref<GameObject> enterButton;
   Ref<GameObject> playerController;  // the walking character (on foot)
+  // On foot (game_play_manager_on_foot.cpp): the walking camera (with its audio listener), the
+  // limp-body template, the on-screen walking and driving controls and the arrow to the car.
+  Ref<GameObject> playerCamera;
+  Ref<GameObject> playerRagdoll;
+  Ref<GameObject> playerControls;
+  Ref<GameObject> carControls;
+  Ref<GameObject> intellegentDistance;
+  bool moveToDoor = false;  // the walker sits in the car after getting in
+  static constexpr float kFastExitSpeed = 5;   // km/h: leaving at this speed or more throws the limp body
+  static constexpr float kStandUpDelay = 3;    // s of game time as a limp body
   Ref<MenuController> menuController;
   Ref<GameObject> carStartPositionMain;
   std::vector<Ref<GameObject>> startPoints;  // stunt map: car start per level
@@ -64,6 +74,14 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   int ExecutionOrder() const override { return -100; }
   void Awake() override;
   void Update() override;
+  void Start() override;         // on foot: the walker starts in the seat
+  void FixedUpdate() override;   // on foot: the empty car stays parked
+
+  void ExitCarset();
+  void EnterTheCar();
+  bool onFoot() const;          // the walker is out of the car (walking, getting in or limp)
+  bool limp() const { return static_cast<bool>(ragdoll); }
+  GameObject* limpBody() const { return ragdoll.Get(); }
 
   void restart();
   void NextLevel();
@@ -77,6 +95,21 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   void ChooseStuntLevel();
   void LoadStarters();
   void ApplyGraphicsLevel();
+  // On foot.
+  void KeepInSeat();
+  void ExitNormally();
+  void ExitFast();
+  void StandUp();
+  void ShowOnFoot(bool onFoot);
+  void SetTrafficPlayer(Transform* player);
+  static void PublishOnFootState(Engine& engine);
+  static void BindOnFootOperations(OperationBinder<GamePlayManager>& b);
+  bool firsttime = false;
+  bool leaving_ = false;  // an exit or entry sequence is playing
+  Ref<GameObject> ragdoll;
+  Ref<Transform> rig;
+  Ref<GameObject> enterCarZone_;  // the "EnterCar" volume, kept beside the driver's door
+  void FollowCar();
 };
 
 }  // namespace cw::game

@@ -1,0 +1,133 @@
+// On foot in the driving scenes: leaving the car by the door, walking, walls, getting back in,
+// and the limp body when leaving at speed.
+#include <cmath>
+#include <vector>
+
+#include "driving_fixture.h"
+#include "game/car/stock_car_properties.h"
+#include "game/core/player_input_route.h"
+#include "game/onfoot/walker.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace cw::content {
+namespace {
+
+using M = game::TheManager;
+
+class OnFoot : public cw::testing::DrivingFixture {
+ protected:
+  void SetUp() override {
+    DrivingFixture::SetUp();
+    UseLightFreeroam();
+    Open(kLightFreeroam);
+  }
+  void TearDown() override {
+    game::Walker::joystick = {};
+    DrivingFixture::TearDown();
+  }
+  GameObject& Walker() { return *GamePlay().playerController.Get(); }
+  game::StockCarProperties& CarRecord() { return *M::carObject->GetComponent<game::StockCarProperties>(); }
+  int EnabledListeners() {
+    int n = 0;
+    for (AudioListener* l : engine->activeScene()->FindObjectsOfType<AudioListener>())
+      if (l->IsActiveAndEnabled()) ++n;
+    return n;
+  }
+  void GetOut() {
+    Operations::Call(GamePlay(), "ExitCarset");
+    Seconds(2);
+  }
+};
+
+TEST_F(OnFoot, TheWalkerStartsInTheSeatDrivenByNothing) {
+  EXPECT_FALSE(GamePlay().onFoot());
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Drive");
+  EXPECT_LT(Distance(Walker().transform().position(), CarRecord().driver->position()), 0.01f);
+  EXPECT_FALSE(Walker().GetComponent<game::Walker>()->enabled());
+  EXPECT_TRUE(GamePlay().OutButton->activeInHierarchy());
+  EXPECT_EQ(EnabledListeners(), 1);
+}
+
+TEST_F(OnFoot, LeavingAtRestWalksOutByTheDoorAndTheEnterButtonAppears) {
+  GetOut();
+  EXPECT_TRUE(GamePlay().onFoot());
+  EXPECT_FALSE(GamePlay().limp());
+  const Vec3 exit = CarRecord().exitPoint->position();
+  EXPECT_LT(Distance(Walker().transform().position(), exit), 0.3f);
+  EXPECT_TRUE(GamePlay().enterButton->activeInHierarchy());
+  EXPECT_FALSE(GamePlay().OutButton->activeInHierarchy());
+  EXPECT_TRUE(GamePlay().playerControls->activeInHierarchy());
+  EXPECT_FALSE(M::chaseCamera->gameObject().activeInHierarchy());
+  EXPECT_EQ(EnabledListeners(), 1);
+  EXPECT_EQ(Walker().transform().localScale().x, 1);
+}
+
+TEST_F(OnFoot, TheWalkerWalksWhereTheStickPointsAndTheEmptyCarStaysParked) {
+  GetOut();
+  const Vec3 from = Walker().transform().position();
+  const Vec3 carFrom = M::carObject->transform().position();
+  game::Walker::joystick = {0, 1};
+  Seconds(2);
+  const Vec3 moved = Walker().transform().position() - from;
+  EXPECT_GT(std::hypot(moved.x, moved.z), 2.5f);  // about 1.6 m/s
+  EXPECT_LT(std::hypot(moved.x, moved.z), 3.6f);
+  EXPECT_NEAR(moved.y, 0, 0.1f);
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Walk");
+  EXPECT_LT(Distance(M::carObject->transform().position(), carFrom), 0.2f);
+  game::Walker::joystick = {};
+  Seconds(0.5f);
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Idle");
+}
+
+TEST_F(OnFoot, TheWalkerCannotWalkThroughAWall) {
+  GetOut();
+  const Vec3 at = Walker().transform().position();
+  Vec3 ahead = GamePlay().playerCamera->transform().forward();
+  ahead.y = 0;
+  ahead = ahead.Normalized();
+  GameObject* wall = engine->activeScene()->CreateObject("Wall");
+  wall->transform().SetPositionAndRotation(at + ahead * 2 + Vec3{0, 1.5f, 0}, Quat::LookRotation(ahead));
+  wall->AddComponent<BoxCollider>()->size = {6, 3, 0.3f};
+  game::Walker::joystick = {0, 1};
+  game::Walker::joystickRun = true;
+  Seconds(3);
+  game::Walker::joystickRun = false;
+  const float travelled = Dot(Walker().transform().position() - at, ahead);
+  EXPECT_GT(travelled, 1.2f);
+  EXPECT_LT(travelled, 2 - 0.15f - 0.3f + 0.05f);  // the wall's face minus the capsule's radius
+}
+
+TEST_F(OnFoot, EnteringPutsTheWalkerBackInTheSeatWithOneListener) {
+  GetOut();
+  Operations::Call(GamePlay(), "EnterTheCar");
+  Seconds(2.5f);
+  EXPECT_TRUE(GamePlay().moveToDoor);
+  EXPECT_FALSE(GamePlay().onFoot());
+  EXPECT_LT(Distance(Walker().transform().position(), CarRecord().driver->position()), 0.01f);
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Drive");
+  EXPECT_TRUE(M::chaseCamera->gameObject().activeInHierarchy());
+  EXPECT_TRUE(GamePlay().OutButton->activeInHierarchy());
+  EXPECT_FALSE(GamePlay().enterButton->activeInHierarchy());
+  EXPECT_FALSE(GamePlay().playerControls->activeInHierarchy());
+  EXPECT_EQ(EnabledListeners(), 1);
+  // And out again: the second exit works as the first.
+  GetOut();
+  EXPECT_TRUE(GamePlay().onFoot());
+  EXPECT_EQ(EnabledListeners(), 1);
+}
+
+TEST_F(OnFoot, TheScriptsInputReachesTheWalkerThroughTheAxes) {
+  GetOut();
+  EXPECT_TRUE(game::PlayerInputRoute::AxisReaderInControl());
+  Operations::Call(GamePlay(), "EnterTheCar");
+  Seconds(2.5f);
+  EXPECT_FALSE(game::PlayerInputRoute::AxisReaderInControl());
+}
+
+}  // namespace
+}  // namespace cw::content
