@@ -31,8 +31,6 @@ void RegisterContent(Engine& engine) {
   RegisterGarageScene(engine);
   RegisterWorldScenes(engine);
   RegisterPlaceholder(engine, "Freeroam2 2");
-  RegisterPlaceholder(engine, "TuningShop");
-  RegisterPlaceholder(engine, "CarShop");
   RegisterCameraTestScene(engine);
   RegisterTestTrack(engine);
   RegisterCarContent(engine);

@@ -42,7 +42,11 @@ std::shared_ptr<Material> Glow(std::string name, Color color) {
 
 struct Materials {
   std::shared_ptr<Material> floor = Lit("GarageFloor", {0.07f, 0.075f, 0.085f, 1}, 0.88f);
-  std::shared_ptr<Material> wall = Lit("GarageWall", {0.17f, 0.18f, 0.21f, 1}, 0.25f);
+  explicit Materials(const RoomLook& look)
+      : wall(Lit("GarageWall", look.wall, 0.25f)),
+        accentLight(Glow("GarageAccentLight", look.accent)),
+        cyanLight(Glow("GarageCyanLight", look.glow)) {}
+  std::shared_ptr<Material> wall;
   std::shared_ptr<Material> rib = Lit("GarageWallRib", {0.24f, 0.25f, 0.29f, 1}, 0.45f, 0.3f);
   std::shared_ptr<Material> ceiling = Lit("GarageCeiling", {0.09f, 0.09f, 0.1f, 1}, 0.1f);
   std::shared_ptr<Material> platform = Lit("GaragePlatform", {0.13f, 0.135f, 0.15f, 1}, 0.78f, 0.55f);
@@ -53,8 +57,8 @@ struct Materials {
   std::shared_ptr<Material> rubber = Lit("GarageRubber", {0.04f, 0.04f, 0.045f, 1}, 0.2f);
   std::shared_ptr<Material> wood = Lit("GarageCrate", {0.45f, 0.32f, 0.18f, 1}, 0.2f);
   std::shared_ptr<Material> stripLight = Glow("GarageStripLight", {0.85f, 0.93f, 1.0f, 1});
-  std::shared_ptr<Material> accentLight = Glow("GarageAccentLight", {1.0f, 0.55f, 0.08f, 1});
-  std::shared_ptr<Material> cyanLight = Glow("GarageCyanLight", {0.2f, 0.75f, 1.0f, 1});
+  std::shared_ptr<Material> accentLight;
+  std::shared_ptr<Material> cyanLight;
   std::shared_ptr<Material> panelLight = Glow("GarageCeilingPanel", {0.95f, 0.97f, 1.0f, 1});
 };
 
@@ -233,9 +237,9 @@ void BuildLights(Scene& scene, GameObject& room, GarageRoom& out) {
 
 }  // namespace
 
-GarageRoom BuildGarageRoom(Scene& scene) {
+GarageRoom BuildGarageRoom(Scene& scene, const RoomLook& look) {
   GarageRoom out;
-  Materials m;
+  Materials m(look);
   GameObject* room = scene.CreateObject("GarageRoom");
   BuildShell(scene, *room, m);
   BuildPlatform(scene, *room, m);

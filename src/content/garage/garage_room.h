@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/math.h"
 
 namespace cw {
 class GameObject;
@@ -18,6 +19,13 @@ struct GarageRoom {
   TimeOfDaySky* sky = nullptr;
 };
 
-GarageRoom BuildGarageRoom(Scene& scene);
+// The colours that tell the rooms apart: the garage's orange and cyan, the shops' own.
+struct RoomLook {
+  Color accent{1.0f, 0.55f, 0.08f, 1};  // skirting and platform LEDs
+  Color glow{0.2f, 0.75f, 1.0f, 1};     // wall chevrons and the platform's inner ring
+  Color wall{0.17f, 0.18f, 0.21f, 1};
+};
+
+GarageRoom BuildGarageRoom(Scene& scene, const RoomLook& look = {});
 
 }  // namespace cw::content

@@ -34,16 +34,21 @@ void WireCalendar(GameObject& calendar, game::MainGarageManager& garage) {
     IconButton(*topLeft, "CalendarButton", Icon::TickBadge, {540, 0}, 76, calendar, "ShowRewardUI1", {}, kLeft);
 }
 
+constexpr float kShopBackButtonRoom = 230;  // canvas units
+
 // The daily calendar's pop-up, when the game has one, hangs on the garage's canvas.
 constexpr std::string_view kDailyRewardTemplate = "MenuObjects/DailyReward";
 }  // namespace
 
-void BuildGarageScene(Scene& scene) {
+// The garage and the two shops are one showroom: the same controller and screens; a shop names its
+// scene, wears its own colours and has no daily calendar.
+void BuildShowroom(Scene& scene, std::string_view shopScene, const RoomLook& look) {
   Engine& engine = scene.engine();
-  GarageRoom room = BuildGarageRoom(scene);
+  GarageRoom room = BuildGarageRoom(scene, look);
 
   GameObject* controller = scene.CreateObject("MainGarageManager");
   auto* garage = controller->AddComponent<game::MainGarageManager>();
+  garage->shopScene = std::string(shopScene);
   garage->carPosition = room.carPosition;
   garage->directionalLight = room.sun;
   garage->sky = room.sky;
@@ -53,11 +58,32 @@ void BuildGarageScene(Scene& scene) {
   BuildGarageUi(scene, *garage, *controller);
   BuildGarageAudio(scene, engine.resources(), *garage);
 
+  if (!shopScene.empty()) {
+    // The shop's back button stands where the garage has none: the free-cash and follow buttons
+    // move right to make room for it.
+    if (GameObject* topLeft = garage->topLeftButtonsParent.Get()) {
+      Transform& t = topLeft->transform();
+      t.SetLocalPosition(t.localPosition() + Vec3{kShopBackButtonRoom, 0, 0});
+    }
+    return;
+  }
   if (GameObject* daily = engine.resources().Load(kDailyRewardTemplate)) {
     GameObject* canvas = scene.Find("GarageCanvas");
     GameObject* calendar = scene.Instantiate(*daily, canvas ? &canvas->transform() : nullptr);
     WireCalendar(*calendar, *garage);
   }
+}
+
+void BuildGarageScene(Scene& scene) { BuildShowroom(scene, {}, RoomLook{}); }
+
+void BuildTuningShopScene(Scene& scene) {
+  BuildShowroom(scene, game::scenes::kTuningShop,
+                {.accent = {1.0f, 0.12f, 0.1f, 1}, .glow = {0.3f, 1.0f, 0.45f, 1}, .wall = {0.2f, 0.17f, 0.17f, 1}});
+}
+
+void BuildCarShopScene(Scene& scene) {
+  BuildShowroom(scene, game::scenes::kCarShop,
+                {.accent = {1.0f, 0.82f, 0.25f, 1}, .glow = {0.9f, 0.95f, 1.0f, 1}, .wall = {0.24f, 0.24f, 0.27f, 1}});
 }
 
 void RegisterGarageScene(Engine& engine) {
@@ -68,6 +94,8 @@ void RegisterGarageScene(Engine& engine) {
     resources.RegisterTemplate(std::string(game::CheckPermission::kProbePath),
                                [] { return std::make_unique<GameObject>("TestObject"); });
   engine.scenes().Register(std::string(game::scenes::kMainGarage), BuildGarageScene);
+  engine.scenes().Register(std::string(game::scenes::kTuningShop), BuildTuningShopScene);
+  engine.scenes().Register(std::string(game::scenes::kCarShop), BuildCarShopScene);
 }
 
 }  // namespace cw::content

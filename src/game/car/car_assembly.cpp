@@ -150,7 +150,7 @@ void CarAssembly::SetPartColors(Engine& engine) {
   }
   Material* paint = M::carMainMaterial.get();
   if (!paint) return;
-  if (engine.activeSceneName() == scenes::kMainGarage) {
+  if (scenes::IsShowroomScene(engine.activeSceneName())) {
     if (StockCarProperties* shown = ShowroomRecordOrCurrent(engine))
       for (const auto& texture : shown->texture)
         if (texture && texture->name() == M::currentVinylID) paint->SetMainTexture(texture);
@@ -352,7 +352,7 @@ void CarAssembly::FitLeds(Engine& engine) {
 
 void CarAssembly::MountWheels(Engine& engine) {
   StockCarProperties* list =
-      engine.activeSceneName() == scenes::kMainGarage ? ShowroomRecordOrCurrent(engine) : BuiltCarRecord(engine);
+      scenes::IsShowroomScene(engine.activeSceneName()) ? ShowroomRecordOrCurrent(engine) : BuiltCarRecord(engine);
   if (list)
     for (const Ref<GameObject>& rimRef : list->rims) {
       GameObject* rim = rimRef.Get();

@@ -13,6 +13,12 @@ inline constexpr std::string_view kStunt = "Stunt";
 inline constexpr std::string_view kTuningShop = "TuningShop";
 inline constexpr std::string_view kCarShop = "CarShop";
 
+// A showroom scene: the garage or one of the two shops that reuse its controller and screens. The
+// car assembly builds the showroom's cars there, and the driving scenes' car everywhere else.
+constexpr bool IsShowroomScene(std::string_view scene) {
+  return scene == kMainGarage || scene == kTuningShop || scene == kCarShop;
+}
+
 // Values of TheManager::currentScene.
 inline constexpr std::string_view kGarageLabel = "MainGarage";
 inline constexpr std::string_view kGameplayLabel = "Gameplay";

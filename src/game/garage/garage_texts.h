@@ -22,6 +22,8 @@ inline constexpr std::string_view kSettingsMenu = "SettingsMenu";
 // What the garage writes on screen, and how it writes numbers.
 namespace garage_texts {
 inline constexpr std::string_view kGarageTitle = "GARAGE";
+inline constexpr std::string_view kTuningShopTitle = "TUNING SHOP";
+inline constexpr std::string_view kCarShopTitle = "CAR SHOP";
 inline constexpr std::string_view kUpgradeTitle = "UPGRADE";
 inline constexpr std::string_view kPartsTitle = "PARTS";
 inline constexpr std::string_view kCareerCreated =

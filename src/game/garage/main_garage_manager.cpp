@@ -57,9 +57,11 @@ void MainGarageManager::Awake() {
 
   ProfileStore profile(Store());
   const int gameStatus = profile.Get(keys::GameStatus);
-  openingCount_ = profile.Get(keys::MainGarageOpenedNew);
-  // Counted up to the int32 top and held there: an edited count must not wrap around.
-  if (openingCount_ < std::numeric_limits<int32_t>::max()) profile.Set(keys::MainGarageOpenedNew, openingCount_ + 1);
+  // Garage openings only (a shop is not one), counted up to the int32 top and held there: an edited
+  // count must not wrap around.
+  openingCount_ = InShop() ? -1 : profile.Get(keys::MainGarageOpenedNew);
+  if (!InShop() && openingCount_ < std::numeric_limits<int32_t>::max())
+    profile.Set(keys::MainGarageOpenedNew, openingCount_ + 1);
 
   if (Camera* camera = mainCamera.Get(); camera && camera->aspect() <= kNarrowScreenAspect)
     if (GameObject* pivot = screenRatioPivot.Get()) {
@@ -89,7 +91,11 @@ void MainGarageManager::Awake() {
 
   if (openingCount_ == kRatingPromptOpening) ShowRatingPrompt();
 
-  if (Label* title = mainTitleLabel.Get()) title->text = std::string(garage_texts::kGarageTitle);
+  if (Label* title = mainTitleLabel.Get()) title->text = HomeTitle();
+  if (InShop()) {
+    SetShown(backButtonObject, true);  // the way out of the shop
+    if (GameObject* drive = openMapsButton.Get()) drive->SetActive(false);
+  }
   if (GameObject* c = myCamera.Get()) M::cameraPosition = &c->transform();
 
   FillStatisticsLabels();
@@ -180,6 +186,7 @@ void MainGarageManager::Start() {
   GameObject* market = M::marketParent.Get();
   marketOpenAtLoad_ = market && market->activeSelf();
   StartRoutine(Music());
+  if (InShop()) OpenShopScreens();
   SetShown(renderedTextureObject, false);
 }
 
@@ -211,6 +218,7 @@ void MainGarageManager::PublishState() {
     });
   };
   publish("currentMenu", [](const MainGarageManager& g) { return g.currentMenu; });
+  publish("shopScene", [](const MainGarageManager& g) { return g.shopScene; });
   publish("currentCustomizationMenu", [](const MainGarageManager& g) { return g.currentCustomizationMenu; });
   publish("currentAltMenu", [](const MainGarageManager& g) { return g.currentAltMenu; });
   publish("currentCarNumber", [](const MainGarageManager& g) { return g.currentCarNumber; });
@@ -227,6 +235,7 @@ void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {
   BindMarketOperations(b);
   BindShowroomOperations(b);
   BindMapOperations(b);
+  BindShopOperations(b);
   BindUpgradeOperations(b);
   BindSettingsOperations(b);
   BindPaintOperations(b);

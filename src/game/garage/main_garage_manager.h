@@ -10,6 +10,7 @@
 #include "game/garage/main_garage_dialogs.h"
 #include "game/garage/main_garage_frame.h"
 #include "game/garage/main_garage_maps.h"
+#include "game/garage/main_garage_shop.h"
 #include "game/garage/main_garage_market.h"
 #include "game/garage/main_garage_paint.h"
 #include "game/garage/main_garage_rims.h"
@@ -56,7 +57,8 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
                           public VinylFields,
                           public RimsAndStanceFields,
                           public BodyPartFields,
-                          public MapFields {
+                          public MapFields,
+                          public ShopFields {
  public:
   static constexpr std::string_view kTypeName = "MainGarageManager";
   static constexpr int kShowroomSize = 8;  // cars standing in the showroom
@@ -73,6 +75,12 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void Update() override;  // the save warning follows the store's health each frame
   // Created before the scene's other components, so the showroom and `_instance` are there for them.
   int ExecutionOrder() const override { return -100; }
+
+  // ---- Shops: the same showroom in the open world's shops (main_garage_shop.cpp) ------------------
+  bool InShop() const { return !shopScene.empty(); }
+  std::string HomeTitle() const;  // the main view's title: "GARAGE", "TUNING SHOP" or "CAR SHOP"
+  void OpenShopScreens();         // the shop's first screen: the upgrades, or the dealership
+  void LeaveShop();               // back to "Freeroam2" through the loading scene
 
   // ---- Frame: screens, camera, title, labels -----------------------------------------------------
   void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,

@@ -44,7 +44,10 @@ void Fade(GameObject& object, float from, float to) {
 
 // ---- Title ----------------------------------------------------------------------------------------
 
-void MainGarageManager::ChangeTitle(std::string text) { StartRoutine(ChangeTitleRoutine(std::move(text))); }
+void MainGarageManager::ChangeTitle(std::string text) {
+  if (text == garage_texts::kGarageTitle) text = HomeTitle();  // a shop's main view keeps the shop's name
+  StartRoutine(ChangeTitleRoutine(std::move(text)));
+}
 
 Routine MainGarageManager::ChangeTitleRoutine(std::string text) {
   if (Label* title = mainTitleLabel.Get()) M::AlphaTweener(&title->gameObject());
@@ -86,6 +89,8 @@ void MainGarageManager::BackButton() {
     CloseLookView();
   } else if (currentMenu == S::kDrive) {
     OpenCars();
+  } else if (currentMenu == S::kGarage && InShop()) {
+    LeaveShop();
   }
 }
 
@@ -93,7 +98,7 @@ void MainGarageManager::RestoreMainView() {
   SetShown(selectCarParent, true);
   SetShown(topLeftButtonsParent, true);
   SetShown(mainButtonsPivot, true);
-  SetShown(backButtonObject, false);
+  SetShown(backButtonObject, InShop());  // in a shop it leads out
   BackToGarage(garage_camera::kMainViewPoint);
 }
 
