@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include <memory>
+
 #include "content/camera_test/camera_test_scene.h"
 #include "content/cars/car_content.h"
 #include "content/garage/garage_scene.h"
@@ -10,6 +12,7 @@
 #include "content/scenes/splash_scene.h"
 #include "content/test_track/test_track.h"
 #include "content/traffic/traffic_cars.h"
+#include "content/ui/saving_banner.h"
 #include "content/worlds/world_scenes.h"
 #include "platform/core/engine.h"
 
@@ -37,6 +40,7 @@ void RegisterContent(Engine& engine) {
   RegisterTrafficCars(engine.resources());
   RegisterMarketContent(engine);
   race::RegisterRaceScene(engine);
+  if (!engine.GetSystem<SavingBannerSystem>()) engine.AddSystem(std::make_unique<SavingBannerSystem>(engine));
 }
 
 }  // namespace cw::content

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/garage/garage_ui.h"
+#include "game/garage/garage_texts.h"
 #include "content/ui/ui_kit.h"
 #include "game/garage/ask_permission_button.h"
 #include "game/garage/check_permission.h"
@@ -204,7 +205,7 @@ void BuildDialogs(GarageUi& ui) {
   g.exitGameConfirmation = exit.root;
   g.exitGamePivot = exit.panel;
   Heading(*exit.panel, "LEAVE THE GAME?");
-  Body(*exit.panel, "Your garage is saved as you play.", -126, 60);
+  g.exitGameLabel = Body(*exit.panel, std::string(game::garage_texts::kExitSaved), -126, 60);
   CloseButton(*exit.panel, {"StayButton", "STAY", {-140, 52}, {240, 90}, ButtonStyle::Secondary, kBottom, 32},
               *exit.root);
   ActionButton(*exit.panel,

@@ -31,6 +31,8 @@ inline constexpr std::string_view kCareerCreated =
     "Shop to buy your first car. Good luck!";
 inline constexpr std::string_view kSaveFailing =
     "Your progress cannot be saved right now. Free some disk space; the game keeps trying.";
+inline constexpr std::string_view kExitSaved = "Your garage is saved as you play.";
+inline constexpr std::string_view kExitNotSaved = "Progress is not being saved: what changed since then will be lost.";
 inline constexpr std::string_view kRecoveredFromBackup =
     "Your saved game was damaged and has been restored from the latest backup.";
 inline constexpr std::string_view kStartedFresh = "Your saved game could not be read; a new one has been started.";

@@ -154,6 +154,9 @@ void MainGarageManager::CloseRewardedAdSucces() { SetShown(rewardAdSuccesParent,
 // ---- Leaving the game -----------------------------------------------------------------------------
 
 void MainGarageManager::ExitGameButton() {
+  if (Label* label = exitGameLabel.Get())
+    label->text = Store().Health().status == StoreStatus::CommitFailing ? garage_texts::kExitNotSaved
+                                                                          : garage_texts::kExitSaved;
   SetShown(exitGameConfirmation, true);
   if (GameObject* pivot = exitGamePivot.Get()) M::ScaleTweener(pivot);
   if (AdsService* ads = engine().services().ads; ads && ads->IsInterstitialReady()) ads->ShowInterstitial();

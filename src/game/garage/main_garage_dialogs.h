@@ -25,6 +25,7 @@ struct DialogFields {
   Ref<GameObject> newCareerCreatedParent;
   Ref<GameObject> exitGameConfirmation;
   Ref<GameObject> exitGamePivot;
+  Ref<Label> exitGameLabel;  // says whether progress is being saved
   Ref<GameObject> adLoadingParent;
   Ref<GameObject> rewardAdSuccesParent;
   // Rating and follow prompts.
