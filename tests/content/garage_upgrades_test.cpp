@@ -202,3 +202,29 @@ TEST_F(GarageUpgrades, ThePriceIsMadeFromTheLevelAndCarAsStoredAtTheClick) {
 
 }  // namespace
 }  // namespace cw::content
+
+namespace cw::content {
+namespace {
+
+// A current car outside the showroom (an edited or older profile): the car on show stands in for
+// it, so what is shown is what is upgraded.
+TEST_F(GarageUpgrades, ACurrentCarOutsideTheShowroomIsNeverUpgradedBehindTheCarOnShow) {
+  OpenGarage();
+  store.SetString("CurrentCarID", "090");
+  store.SetInt("090", 1);
+  store.SetInt("Cash", 10000);
+  OpenGarage();
+  const std::string shown = State<std::string>("MainGarageManager.currentCarID");
+  ASSERT_NE(shown, "090");
+  EXPECT_EQ(g().cars[static_cast<size_t>(State<int>("MainGarageManager.currentCarNumber"))]
+                ->GetComponent<game::StockCarProperties>()
+                ->carID,
+            shown);
+  Call("OpenUpgrade");
+  Call("UpgradeEngine");
+  EXPECT_EQ(store.GetInt(shown + "CurrentEngineLevel"), 1);
+  EXPECT_FALSE(store.HasKey("090CurrentEngineLevel"));
+}
+
+}  // namespace
+}  // namespace cw::content

@@ -1,4 +1,6 @@
 // The showroom: the eight display cars, the car on show and its read-outs.
+#include <algorithm>
+
 #include "game/car/body_part_mount.h"
 #include "game/car/car_assembly.h"
 #include "game/car/car_asset_paths.h"
@@ -16,6 +18,8 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
+
+#include <algorithm>
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_types.h"
@@ -88,7 +92,23 @@ void MainGarageManager::InstantiateCars() {
   }
   if (cars.empty()) return;
 
+  // A stored current car that is not in the showroom (an edited or older profile): the car on show
+  // stands in for it and is the car the screens price and upgrade. The stored key is left as it is.
+  bool currentOnShow = false;
+  for (size_t i = 0; i < cars.size(); ++i)
+    if (StockCarProperties* record = RecordOf(static_cast<int>(i)); record && record->carID == currentCarID)
+      currentOnShow = true;
   M::GetCurrentCarValues(engine(), true);
+  if (!currentOnShow) {
+    currentCarNumber = std::clamp(currentCarNumber, 0, static_cast<int>(cars.size()) - 1);
+    if (StockCarProperties* standIn = RecordOf(currentCarNumber)) {
+      LogWarning("current car \"{}\" is not in the showroom; car \"{}\" is shown and used in its place",
+                 LogValue(currentCarID), standIn->carID);
+      currentCarID = standIn->carID;
+      M::currentCarID = currentCarID;
+      M::GetCurrentCarValues(engine(), false);
+    }
+  }
   scp = RecordOf(currentCarNumber);
   if (!scp) return;
   carSelectToBack = scp->carID;
