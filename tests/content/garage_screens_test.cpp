@@ -302,7 +302,10 @@ TEST_F(GarageScreens, TheScreenStateIsPublishedForScripts) {
   OpenGarage();
   EXPECT_EQ(State<std::string>("MainGarageManager.currentCustomizationMenu"), "Main");
   EXPECT_EQ(State<int>("MainGarageManager.currentCarNumber"), 0);
-  EXPECT_EQ(State<int>("MainGarageManager.currentPrice"), 0);
+  // The published price follows the car on show (the starter is free, so look at another car).
+  Call("SelectCar", 2);
+  EXPECT_EQ(State<int>("MainGarageManager.currentCarNumber"), 2);
+  EXPECT_EQ(State<int>("MainGarageManager.currentPrice"), 25000);  // the estate
   engine->LoadSceneNow("Splash");
   Frames(1);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(engine->inspector().Read("MainGarageManager.currentMenu")));

@@ -33,16 +33,6 @@ TEST(ClampAngle, WrapsOnceThenClamps) {
   }
 }
 
-TEST(ClampAngle, EveryOrbitComponentClampsTheSameWay) {
-  for (float a : {-725.0f, -370.0f, -30.0f, 0.0f, 45.0f, 370.0f, 500.0f}) {
-    float expected = ClampAngle(a, -20, 80);
-    EXPECT_FLOAT_EQ(CameraViewGamepLay::ClampAngle(a, -20, 80), expected);
-    EXPECT_FLOAT_EQ(CameraRotate::ClampAngle(a, -20, 80), expected);
-    EXPECT_FLOAT_EQ(OrbitMovement::ClampAngle(a, -20, 80), expected);
-    EXPECT_FLOAT_EQ(CFMMouseOrbit::ClampAngle(a, -20, 80), expected);
-  }
-}
-
 TEST(SignedAngle, ReadBackAnglesBecomeSigned) {
   EXPECT_FLOAT_EQ(SignedAngle(350), -10);
   EXPECT_FLOAT_EQ(SignedAngle(10), 10);

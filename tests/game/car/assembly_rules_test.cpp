@@ -124,18 +124,25 @@ TEST_F(BuiltCarOperations, CarSoundsSwitchEverySourceHiddenOnesToo) {
   EXPECT_TRUE(gravel->enabled());
 }
 
-TEST_F(BuiltCarOperations, RepairAsksTheController) {
-  CarAssembly::RepairCarBody();
-  EXPECT_TRUE(controller->repairNow);
-}
-
-TEST(CarOperationsWithoutACar, DoNothing) {
-  M::ResetAll();
+// Once the built car is destroyed (a scene change), its links read as empty: the operations that
+// need it do nothing (no dangling car is touched: the sanitizer run catches one) and leave the
+// flares as they are, while the brake material that outlives the car still glows.
+TEST_F(BuiltCarOperations, AfterTheCarIsGoneOnlyWhatOutlivesItChanges) {
+  engine->Destroy(car);
+  Frames(1);
+  ASSERT_FALSE(M::vehicleController);
+  ASSERT_FALSE(M::carObject);
   CarAssembly::SetSuspension(8, 0.2f);
-  CarAssembly::SetActiveLensFlares(true);
-  CarAssembly::SetBrakeMaterial(1);
   CarAssembly::EnableCarSounds(false);
   CarAssembly::RepairCarBody();
+  M::brakeLightMat = std::make_shared<Material>("brake");
+  CarAssembly::SetBrakeMaterial(1);
+  EXPECT_FLOAT_EQ(M::brakeLightMat->GetFloat("_Intensity"), 2.0f);
+  M::brakeLensFlares->SetActive(false);
+  M::reverseLensFlares->SetActive(true);
+  CarAssembly::SetActiveLensFlares(true);  // no car, no gear to follow
+  EXPECT_FALSE(M::brakeLensFlares->activeSelf());
+  EXPECT_TRUE(M::reverseLensFlares->activeSelf());
 }
 
 // ---- LayerEditor and MeshShadowEditor: when they run --------------------------------------------

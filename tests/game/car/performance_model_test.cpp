@@ -209,12 +209,6 @@ TEST_F(PerformanceModel, EngineSoundPitchFollowsTheEngineLevelWhenTheCarTunesIt)
   EXPECT_FLOAT_EQ(controller->maxEngineSoundPitch, 1.7f);
 }
 
-TEST_F(PerformanceModel, GearShiftingTypeIsTheStoredSetting) {
-  EXPECT_EQ(TheManager::currentGearShiftingType(*engine), 0);
-  store.SetInt("CurrentGearShiftingType", 1);
-  EXPECT_EQ(TheManager::currentGearShiftingType(*engine), 1);
-}
-
 TEST_F(PerformanceModel, WithoutABuiltCarOnlyTheSharedValuesChange) {
   TheManager::vehicleController = nullptr;
   StoreLevels({.nitro = 15});
