@@ -11,9 +11,12 @@
 #include "game/core/profile_store.h"
 #include "game/core/scene_opener_button.h"
 #include "game/driving/diamond_properties.h"
+#include "game/driving/event_icon_keeper.h"
+#include "game/driving/event_properties.h"
 #include "game/driving/locked_map_keeper.h"
 #include "game/driving/restart_car_positions.h"
 #include "game/driving/speed_booster.h"
+#include "game/driving/speed_camera_keeper.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -251,6 +254,42 @@ TEST_F(WorldTriggers, ShopEntrancesAndLockedBordersShowTheirTexts) {
     Exit(border);
     EXPECT_FALSE(m.lockedMapPanel->activeSelf());
   }
+}
+
+TEST_F(WorldTriggers, AStreetPropTheCarRunsIntoComesLoose) {
+  Open("Freeroam2");
+  const Transform& car = M::carObject->transform();
+  GameObject* bin = engine->activeScene()->CreateObject("TestBin");
+  bin->transform().SetPosition(car.position() + car.forward() * 8 + Vec3{0, 0.5f, 0});
+  bin->SetTag("prop");
+  bin->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  M::vehicleController->gasInput = 1;
+  Seconds(2.5f);
+  EXPECT_NE(bin->GetComponent<Rigidbody>(), nullptr);
+}
+
+TEST_F(WorldTriggers, ASpeedCameraIconShowsItsSpeedInTheShownUnitAndItsReward) {
+  Open("Freeroam2");
+  M::mileMultiplier = 0.62f;
+  M::currentSpeedUnit = "MPH";
+  Scene& scene = *engine->activeScene();
+  GameObject* start = scene.CreateObject("CameraStart");
+  GameObject* trigger = scene.CreateObject("Trigger", &start->transform());
+  auto* event = trigger->AddComponent<game::EventProperties>();
+  event->eventType = "SpeedCamera";
+  event->cashReward = 1500;
+  trigger->AddComponent<game::SpeedCameraKeeper>()->requiredSpeed = 100;
+  GameObject* icon = scene.CreateObject("Icon", &start->transform());
+  Label* labels[3];
+  for (Label*& l : labels) l = scene.CreateObject("Label", &icon->transform())->AddComponent<Label>();
+  auto* keeper = icon->AddComponent<game::EventIconKeeper>();
+  keeper->eventNameLabel = labels[0];
+  keeper->eventPurposeLabel = labels[1];
+  keeper->eventCashLabel = labels[2];
+  Frames(1);
+  EXPECT_EQ(labels[0]->text, "SPEED CAMERA");
+  EXPECT_EQ(labels[1]->text, "62 MPH");
+  EXPECT_EQ(labels[2]->text, "1,500");
 }
 
 }  // namespace

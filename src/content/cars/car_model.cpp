@@ -15,6 +15,7 @@
 #include "game/car/car_assembly.h"
 #include "game/car/car_asset_paths.h"
 #include "game/car/car_collision.h"
+#include "game/driving/propcollision.h"
 #include "game/car/car_keeper.h"
 #include "game/car/car_material_paths.h"
 #include "game/car/front_lens.h"
@@ -275,6 +276,7 @@ std::unique_ptr<GameObject> BuildCarModel(Resources& r, const CarCatalogueEntry&
   AddSoundSource(*root, "SkidSound", r.LoadAsset<AudioClip>(kSkidSound), 0, controller->skidSound);
   root->AddComponent<CarAudio>();
   root->AddComponent<game::CarCollision>();
+  root->AddComponent<game::propcollision>();
   return root;
 }
 

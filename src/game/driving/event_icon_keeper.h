@@ -6,7 +6,9 @@
 
 namespace cw::game {
 
-// The three labels of a speed-camera icon: name, purpose and cash.
+// The three labels of a speed-camera icon: name, purpose and cash. On its first frame, when its
+// parent start is a speed camera, it writes "SPEED CAMERA", the required speed in the shown unit
+// (rounded up) and the cash reward.
 class EventIconKeeper : public Behaviour<EventIconKeeper> {
  public:
   static constexpr std::string_view kTypeName = "EventIconKeeper";
@@ -14,6 +16,8 @@ class EventIconKeeper : public Behaviour<EventIconKeeper> {
   Ref<Label> eventNameLabel;
   Ref<Label> eventPurposeLabel;
   Ref<Label> eventCashLabel;
+
+  void Start() override;
 };
 
 }  // namespace cw::game
