@@ -82,7 +82,7 @@ void BuildMapPanel(DrivingUi& ui, GameObject& slot) {
 }
 
 void BuildLockedMapPanel(DrivingUi& ui, GameObject& slot) {
-  GameObject* panel = Node(slot, "LockedMapPanel", {0, 200}, {900, 230}, kBottom);
+  GameObject* panel = Node(slot, "LockedMapPanel", {0, 300}, {900, 230}, kBottom);
   Window(*panel, {900, 230});
   IconImage(*panel, "Icon", Icon::Padlock, {60, 40}, 80, Color::White(), kLeft);
   ui.menu.lockedMapTitle = Text(*panel, {.name = "LockedMapTitle",
@@ -107,7 +107,7 @@ void BuildLockedMapPanel(DrivingUi& ui, GameObject& slot) {
 }
 
 void BuildShopEntrance(DrivingUi& ui, GameObject& slot) {
-  GameObject* panel = Node(slot, "ShopEntrancePanel", {0, 60}, {820, 200}, kBottom);
+  GameObject* panel = Node(slot, "ShopEntrancePanel", {0, 300}, {820, 200}, kBottom);
   Window(*panel, {820, 200});
   IconImage(*panel, "Icon", Icon::Car, {56, 0}, 84, palette::kAccent, kLeft);
   ui.menu.shopTitleLabel = Text(*panel, {.name = "ShopTitle",
