@@ -19,10 +19,13 @@ struct Options {
   bool bench = false;
   std::string startScene = "Splash";
   bool help = false;
+  bool version = false;
 };
 
-// Parses the command line; on a bad argument returns nullopt and fills `error`.
+// Parses the command line (GNU style, getopt_long: --opt=value or --opt value); on a bad argument
+// returns nullopt and fills `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+const char* VersionText();
 
 }  // namespace cw::app

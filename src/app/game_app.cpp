@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,6 +27,38 @@ bool HasDisplay() {
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }
+
+// The scenes a run can start in, one a line, for --help and an unknown --scene.
+std::string SceneList(Engine& engine) {
+  std::string list;
+  for (const std::string& name : engine.scenes().Names()) list += "  " + name + "\n";
+  return list;
+}
+
+std::string SceneList() {
+  Engine engine(Services{});
+  content::RegisterContent(engine);
+  return SceneList(engine);
+}
+
+// Files named on the command line must be there before anything starts.
+std::optional<std::string> CheckFiles(const Options& options) {
+  auto check = [](const std::string& path, const char* what) -> std::optional<std::string> {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::string(what) + " " + path + " does not exist";
+    if (std::filesystem::is_directory(path, ec)) return std::string(what) + " " + path + " is a directory, not a file";
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+      std::fclose(f);
+      return std::nullopt;
+    }
+    return std::string(what) + " " + path + " cannot be read";
+  };
+  if (!options.script.empty())
+    if (auto e = check(options.script, "the script")) return e;
+  if (!options.settingsFile.empty())
+    if (auto e = check(options.settingsFile, "the settings file")) return e;
+  return std::nullopt;
+}
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -36,15 +70,32 @@ int Run(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::fputs(UsageText(), stdout);
+    std::printf("%s\nScenes:\n%s", UsageText(), SceneList().c_str());
     return 0;
+  }
+  if (options->version) {
+    std::fputs(VersionText(), stdout);
+    return 0;
+  }
+  if (auto problem = CheckFiles(*options)) {
+    std::fprintf(stderr, "carwright: %s\n", problem->c_str());
+    return 2;
   }
 
   GameServices services(*options);
+  if (!services.startError.empty()) {
+    std::fprintf(stderr, "carwright: %s\n", services.startError.c_str());
+    return 1;
+  }
   Engine engine(services.Context());
   InstallPlatformSystems(engine, services);
   content::RegisterContent(engine);
   PublishAppState(engine);
+  if (!engine.scenes().Has(options->startScene)) {
+    std::fprintf(stderr, "carwright: no scene named \"%s\"; the scenes are:\n%s", options->startScene.c_str(),
+                 SceneList(engine).c_str());
+    return 2;
+  }
 
   bool headless = options->headless || !HasDisplay() || !WindowBackendAvailable();
   if (!options->headless && !headless) {

@@ -12,6 +12,7 @@
 #include "platform/render/render_system.h"
 #include "platform/services/local_services.h"
 #include "platform/store/open_profile_store.h"
+#include "platform/store/profile_lock.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 
@@ -31,6 +32,14 @@ GameServices::GameServices(const Options& options) {
     if (!dir.empty() && !std::filesystem::exists(dir, ec)) {
       std::filesystem::create_directories(dir, ec);
       std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    // A second copy of the game on one profile would write beside the first: refuse to start.
+    if (std::filesystem::is_regular_file(path, ec)) {
+      ProfileLock probe(path);
+      if (!probe.Held() && probe.Error() == ProfileLock::kInUse) {
+        startError = "the profile " + path + " is in use by another running copy of the game; close that one first";
+        return;
+      }
     }
     persistent = true;
     dataDirectory = dir.empty() ? std::filesystem::current_path() : dir;

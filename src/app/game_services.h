@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 #include "platform/core/clock.h"
@@ -27,6 +28,8 @@ class GameServices {
   // Beside the profile: the log, analytics log and screenshots (the working folder for :memory:).
   std::filesystem::path dataDirectory = std::filesystem::current_path();
   bool persistent = false;  // false for --profile :memory:
+  // Why the run cannot start (another running copy holds the profile); empty when it can.
+  std::string startError;
 };
 
 // Adds the engine systems of the platform layer (physics, UI, tweens, audio...).

@@ -33,8 +33,10 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   std::string error;
   auto window = WindowBackend::Open(engine, config, error);
   if (!window) {
-    LogInfo("{}; running headless", error);
-    return RunHeadless(engine, services, options);
+    // A display was named (DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER) and cannot be used: an
+    // invisible run would only look like success.
+    std::fprintf(stderr, "carwright: cannot open a window: %s\n", error.c_str());
+    return 1;
   }
 
   std::unique_ptr<ScriptRunner> script;

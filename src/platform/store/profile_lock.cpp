@@ -17,7 +17,7 @@ ProfileLock::ProfileLock(const std::string& path) {
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    error_ = errno == EWOULDBLOCK ? "in use by another running copy of the game" : std::strerror(errno);
+    error_ = errno == EWOULDBLOCK ? kInUse : std::strerror(errno);
     ::close(fd);
     return;
   }

@@ -10,6 +10,9 @@ namespace cw {
 // any descriptor of a file drops the process's POSIX locks on it.
 class ProfileLock {
  public:
+  // Error() when another holder has the lock.
+  static constexpr const char* kInUse = "in use by another running copy of the game";
+
   ProfileLock() = default;
   // Creates the file when missing. Held() is false when another holder has it; error() says why.
   explicit ProfileLock(const std::string& path);
