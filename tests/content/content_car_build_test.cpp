@@ -8,6 +8,7 @@
 #include "game/car/arena_manager.h"
 #include "game/car/car_assembly.h"
 #include "game/car/car_keeper.h"
+#include "game/car/catalogue_record.h"
 #include "game/car/front_lens.h"
 #include "game/car/lens_flares_array.h"
 #include "game/car/mesh_shadow_editor.h"
@@ -15,6 +16,7 @@
 #include "game/car/performance_manager.h"
 #include "game/car/rear_lens_flare.h"
 #include "game/car/stock_car_properties.h"
+#include "game/core/profile_store.h"
 #include "game/core/the_manager.h"
 #include "game/onfoot/cutscene.h"
 #include "platform/animation/animator.h"
@@ -154,6 +156,69 @@ TEST_F(CarBuild, AnUnknownCarIDBuildsTheStarterWithTheStartersBrakeLights) {
   store.SetString("CurrentCarID", "020");
   CarAssembly::GetMaterials(*engine);
   EXPECT_NE(M::brakeLightMat, starter);  // a known car keeps its own
+}
+
+// The body-paint step: with no garage material handed over, the current car's own shared paint takes
+// the stored body colour, vinyl colour, softness and metallic.
+TEST_F(CarBuild, SetPartColorsPaintsTheCarsOwnMaterialFromTheProfile) {
+  OwnCar("020");
+  game::ProfileStore p(store);
+  namespace k = game::keys;
+  p.SetForCar("020", k::CurrentBodyColor, Color{0.1f, 0.6f, 0.3f, 1});
+  p.SetForCar("020", k::CurrentVinylColor, Color{0.9f, 0.2f, 0.1f, 1});
+  p.SetForCar("020", k::CurrentBodySoftness, 0.5f);
+  p.SetForCar("020", k::CurrentBodyMetallic, 0.75f);
+  LoadScene({}, "PaintTest");
+  M::ResetAll();
+  M::currentCarID = "020";
+  CarAssembly::SetPartColors(*engine);
+  game::StockCarProperties* record = game::FindCatalogueRecord(engine->resources(), "020");
+  ASSERT_TRUE(record && record->mat);
+  EXPECT_EQ(M::carMainMaterial, record->mat);
+  EXPECT_EQ(record->mat->color(), (Color{0.1f, 0.6f, 0.3f, 1}));
+  EXPECT_EQ(record->mat->GetColor("_OverlayColor"), (Color{0.9f, 0.2f, 0.1f, 1}));
+  EXPECT_FLOAT_EQ(record->mat->GetFloat("_Glossiness"), 0.5f * M::softnessMultiplier);
+  EXPECT_FLOAT_EQ(record->mat->GetFloat("_ReflectionGlossiness"), 0.5f);
+  EXPECT_FLOAT_EQ(record->mat->GetFloat("_Metallic"), 0.75f);
+}
+
+// Every part is placed in the car's own frame: a car built at a start turned 90° has its wheels,
+// rims, tyres and body parts where the same car built facing +z has them, relative to the car.
+TEST_F(CarBuild, ACarBuiltAtATurnedStartHasEveryPartInPlace) {
+  auto build = [this](float yaw) {
+    OwnCar("010");
+    LoadScene(
+        [yaw](Scene& s) {
+          AddGround(s);
+          GameObject* start = s.CreateObject("CarPosition");
+          start->transform().SetPosition({5, 1, -3});
+          start->transform().SetRotation(Quat::Euler(0, yaw, 0));
+          s.CreateObject("ArenaManager")->AddComponent<game::ArenaManager>()->carPosition = start;
+        },
+        "ArenaTest");
+    std::vector<Vec3> local;
+    GameObject* car = M::carObject.Get();
+    EXPECT_NE(car, nullptr);
+    if (!car) return local;
+    EXPECT_NEAR(DeltaAngle(car->transform().eulerAngles().y, yaw), 0, 0.01f);
+    const Transform& frame = car->transform();
+    for (size_t i = 0; i < 4; ++i) {
+      for (const Ref<GameObject>* part : {&M::rims[i], &M::tires[i]})
+        local.push_back(*part ? frame.InverseTransformPoint((*part)->transform().position()) : Vec3{99, 99, 99});
+    }
+    if (GameObject* parts = M::currentPartsPosition.Get())
+      for (auto& child : parts->children()) local.push_back(frame.InverseTransformPoint(child->transform().position()));
+    return local;
+  };
+  const std::vector<Vec3> straight = build(0);
+  const std::vector<Vec3> turned = build(90);
+  ASSERT_EQ(straight.size(), turned.size());
+  ASSERT_GE(straight.size(), 8u);
+  for (size_t i = 0; i < straight.size(); ++i) {
+    EXPECT_NEAR(straight[i].x, turned[i].x, 1e-3f) << i;
+    EXPECT_NEAR(straight[i].y, turned[i].y, 1e-3f) << i;
+    EXPECT_NEAR(straight[i].z, turned[i].z, 1e-3f) << i;
+  }
 }
 
 TEST_F(CarBuild, EveryCarDrivesFiveSecondsWithTheGasHeld) {
