@@ -5,8 +5,8 @@
 #include "content/camera_test/camera_test_scene.h"
 #include "content/cars/car_content.h"
 #include "content/garage/garage_scene.h"
+#include "content/maps/map_content.h"
 #include "content/market/market_template.h"
-#include "content/placeholder_scene.h"
 #include "content/race/race_scene.h"
 #include "content/scenes/scene_loader_scene.h"
 #include "content/scenes/splash_scene.h"
@@ -18,28 +18,20 @@
 
 namespace cw::content {
 
-namespace {
-void RegisterPlaceholder(Engine& engine, const std::string& name, const std::string& next = {}) {
-  engine.scenes().Register(name, [next](Scene& scene) {
-    auto* p = scene.CreateObject("Placeholder")->AddComponent<PlaceholderScene>();
-    p->nextScene = next;
-  });
-}
-}  // namespace
-
 void RegisterContent(Engine& engine) {
   // Build order: "Splash" is build index 0.
   engine.scenes().Register("Splash", BuildSplashScene);
   engine.scenes().Register("SceneLoader", BuildSceneLoaderScene);
   RegisterGarageScene(engine);
   RegisterWorldScenes(engine);
-  RegisterPlaceholder(engine, "Freeroam2 2");
+  RegisterStoryStandIn(engine);
   RegisterCameraTestScene(engine);
   RegisterTestTrack(engine);
   RegisterCarContent(engine);
   RegisterTrafficCars(engine.resources());
   RegisterMarketContent(engine);
   race::RegisterRaceScene(engine);
+  RegisterMapContent(engine);
   if (!engine.GetSystem<SavingBannerSystem>()) engine.AddSystem(std::make_unique<SavingBannerSystem>(engine));
 }
 

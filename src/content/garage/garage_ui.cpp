@@ -92,6 +92,7 @@ void BuildGarageUi(Scene& scene, game::MainGarageManager& garage, GameObject& ta
   BuildUpgradePanel(menu);
   BuildDrivePanel(menu);
   BuildScreenPlaceholders(menu);
+  BuildMapsScreen(ui);
   BuildSettingsPanel(ui);
   BuildDialogs(ui);
   BuildPrompts(ui);

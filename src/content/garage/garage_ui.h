@@ -30,6 +30,7 @@ void BuildCarList(GarageUi& ui);
 void BuildUpgradePanel(GarageUi& ui);
 void BuildDrivePanel(GarageUi& ui);
 void BuildScreenPlaceholders(GarageUi& ui);
+void BuildMapsScreen(GarageUi& ui);
 void BuildSettingsPanel(GarageUi& ui);
 void BuildDialogs(GarageUi& ui);
 void BuildPrompts(GarageUi& ui);

@@ -361,6 +361,9 @@ void BuildDrivePanel(GarageUi& ui) {
   ActionButton(
       p, {"DriveBackButton", "GARAGE", {36, 36}, {220, 80}, ButtonStyle::Ghost, kBottomLeft, 28, true, Icon::Back},
       ui.target, "OpenCars");
+  ActionButton(
+      p, {"MapsButton", "ALL MAPS", {-36, 36}, {300, 80}, ButtonStyle::Primary, kBottomRight, 28, true, Icon::Flag},
+      ui.target, "OpenMaps");
 }
 
 void BuildScreenPlaceholders(GarageUi& ui) {
@@ -439,8 +442,6 @@ void BuildScreenPlaceholders(GarageUi& ui) {
                             .alignment = TextAlignment::UpperCenter,
                             .anchor = kTop});
 
-  g.mapsMenuParent = Node(ui.canvas, "Maps", {0, 0}, {10, 10});
-  g.mapsMenuParent->SetActive(false);
 }
 
 }  // namespace cw::content

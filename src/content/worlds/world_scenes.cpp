@@ -49,6 +49,10 @@ std::unique_ptr<GameObject> BuildCashParent(const RoadGraph& graph) {
 
 }  // namespace
 
+void RegisterStoryStandIn(Engine& engine) {
+  engine.scenes().Register(std::string(game::scenes::kStoryFreeroam), BuildFreeroamScene);
+}
+
 void RegisterWorldScenes(Engine& engine) {
   RegisterDrivingAudio(engine.resources());
   RegisterWorldResources(engine);

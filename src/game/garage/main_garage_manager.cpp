@@ -227,6 +227,7 @@ void MainGarageManager::PublishState() {
   publish("currentCustomizationPrice", [](const MainGarageManager& g) { return g.currentCustomizationPrice; });
   publish("garageLoaded", [](const MainGarageManager& g) { return g.garageLoaded; });
   publish("mileMultiplier", [](const MainGarageManager& g) { return g.mileMultiplier; });
+  PublishMapState();
 }
 
 void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {

@@ -163,6 +163,18 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void SelectStuntLevels(int a);
   void OpenMapsButton();
 
+  // ---- Map screen --------------------------------------------------------------------------------
+  void OpenMapsScreen();  // starts the OpenMaps routine (bound as "OpenMaps")
+  Routine OpenMaps();
+  void BackToCarsButton();
+  void ClickedMapArrowLeft();
+  void ClickedMapArrowRight();
+  void SetActiveMapArrows();
+  void UnlockMap();
+  void UnlockMapYes();
+  void CloseMapUnlocked();
+  void SelectMap();
+
   // ---- Upgrades ----------------------------------------------------------------------------------
   void OpenUpgrade();
   void UpgradeEngine();
@@ -223,6 +235,16 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void ScrollBy(ScrollView* view, float amount);
   void RefreshStoreWarning();
   void AttachMarketPanel();
+
+  // Map screen.
+  void BuildMapCards();
+  void PublishMapState();
+  Routine UiCenterMap(int index);
+  Routine BackCars();
+  void CenterMapCard(int index);
+  MapKeeper* MapAt(int index) const;
+  bool IsMapUnlocked(const MapKeeper& map) const;
+  void ShowMapUnlocked(MapKeeper& map);
 
   // Showroom.
   void PrepareShowroomCar(int index, GameObject& car);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -14,8 +15,9 @@ class ScrollView;
 namespace cw::game {
 
 class MainGarageManager;
+class MapKeeper;
 
-// The drive choice and the maps: modes, stunt levels and their locks, map read-outs.
+// The drive choice and the maps: modes, stunt levels and their locks, the map carousel.
 // Part of MainGarageManager, which inherits it: published and wired as MainGarageManager.<field>.
 struct MapFields {
   Ref<GameObject> mapsMenuParent;
@@ -24,6 +26,24 @@ struct MapFields {
   std::vector<Ref<Button>> levelsLocksBtn;
   std::vector<Ref<GameObject>> levelsLocks;
   Ref<ScrollView> levelListScroll;
+
+  // The map screen.
+  std::vector<Ref<GameObject>> mapObjects;  // the map assets, in folder order
+  std::vector<Ref<GameObject>> mapParents;  // their cards
+  std::vector<Ref<MapKeeper>> mapKeepers;
+  int currentMapArrayNo = 0;  // the centred card
+  int tappedMapNo = -1;       // the card whose purchase the dialog asks about
+  Ref<ScrollView> mapScroll;
+  Ref<GameObject> mapScrollContent;  // the row the cards hang in
+  Ref<Button> leftMapArrow;
+  Ref<Button> rightMapArrow;
+  Ref<Button> nextMapButton;
+  Ref<GameObject> mapMenuPivot;   // there until the cards are built
+  Ref<GameObject> mapMenuObject;  // the card template
+  Ref<GameObject> mapUnlockedParent;
+  Ref<GameObject> mapUnlockedPivot;
+  Ref<GameObject> mapUnlockedBackground;
+  Ref<GameObject> mapUnlockedVortex;
 };
 
 // Binds this concern's operations by name (called from MainGarageManager::BindOperations).
