@@ -154,6 +154,22 @@ TEST_F(DrivingScene, PauseStoresTheDistancesOnceAndFreezesTheGame) {
   EXPECT_FLOAT_EQ(store.GetFloat("010TotalDrive"), 3 + driven + between);
 }
 
+TEST_F(DrivingScene, LosingTheWindowFocusPausesTheDrive) {
+  MenuController& menu = Open("Freeroam2");
+  InputSystem* input = engine->GetSystem<InputSystem>();
+  input->windowFocused = false;
+  Frames(1);
+  EXPECT_TRUE(menu.paused);
+  input->windowFocused = true;
+  Frames(1);
+  EXPECT_TRUE(menu.paused) << "coming back leaves the pause menu up";
+  input->windowFocused = false;
+  Click("ResumeButton");  // resuming while still away pauses again on the next frame
+  Frames(1);
+  EXPECT_TRUE(menu.paused);
+  input->windowFocused = true;
+}
+
 TEST_F(DrivingScene, EscapePausesAndResumesAndCChangesTheView) {
   MenuController& menu = Open("Freeroam2");
   InputSystem* input = engine->GetSystem<InputSystem>();

@@ -85,6 +85,10 @@ class GarageFixture : public ::testing::Test {
 
   void SetUp() override {
     ResetStatics();
+    settings.Set("link.privacyPolicy", "https://carwright.example.org/privacy");
+    settings.Set("link.store", "https://carwright.example.org/store");
+    settings.Set("link.social1", "https://carwright.example.org/community");
+    settings.Set("link.social2", "https://carwright.example.org/news");
     Services services;
     services.store = &store;
     services.clock = &clock;

@@ -237,6 +237,16 @@ TEST_F(GarageScreens, TheRatingPromptWalksToTheStorePageAndTheSocialPages) {
   EXPECT_EQ(openedPages[2], settings.Get("link.social1"));
 }
 
+TEST_F(GarageScreens, ButtonsOfUnsetWebPagesAreHidden) {
+  settings.Set("link.privacyPolicy", "");
+  settings.Set("link.social1", "");
+  settings.Set("link.social2", "");
+  OpenGarage();
+  EXPECT_FALSE(Shown(g().followButton));
+  EXPECT_FALSE(Shown(g().privacyPolicyButton) || (g().privacyPolicyButton && g().privacyPolicyButton->activeSelf()));
+  EXPECT_TRUE(Settings().Get("link.privacyPolicy").empty()) << "no page by default";
+}
+
 TEST_F(GarageScreens, AWebPageOtherThanHttpsIsNotOpened) {
   settings.Set("link.privacyPolicy", "file:///etc/passwd");
   OpenGarage();

@@ -348,9 +348,9 @@ void BuildMainButtons(GarageUi& ui) {
   ActionButton(*topLeft,
                {"FreeCashButton", "+500 FREE", {0, 0}, {270, 76}, ButtonStyle::Success, kLeft, 28, true, Icon::Play},
                ui.target, "ShowRewardedVideo");
-  ActionButton(*topLeft,
+  ui.garage.followButton = &ActionButton(*topLeft,
                {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
-               ui.target, "AskForFollowing");
+               ui.target, "AskForFollowing")->gameObject();
 
   // The back button of the other screens, in the same corner.
   Button* back = ActionButton(

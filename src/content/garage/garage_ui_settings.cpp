@@ -246,9 +246,12 @@ void BuildSettingsPanel(GarageUi& ui) {
            .anchor = kTopRight});
 
   Caption(p, "MORE", {660, -452});
-  ActionButton(p,
-               {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24},
-               ui.target, "OpenPrivacyPolicy");
+  ui.garage.privacyPolicyButton =
+      &ActionButton(p,
+                    {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary,
+                     kTopLeft, 24},
+                    ui.target, "OpenPrivacyPolicy")
+           ->gameObject();
   ActionButton(
       p,
       {"FollowUsButton", "FOLLOW US", {660, -580}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24, true, Icon::Star},

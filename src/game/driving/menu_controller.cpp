@@ -245,6 +245,9 @@ void MenuController::ReadDeviceKeys() {
   // The keyboard's Esc and C; a gamepad's Start and Y arrive as the same keys.
   InputSystem* input = engine().GetSystem<InputSystem>();
   if (!input) return;
+  // A window left for another program pauses the drive, as Esc would.
+  if (!input->windowFocused && !paused)
+    if (GameObject* ui = gamePlayUI.Get(); !ui || ui->activeInHierarchy()) PauseGame();
   if (input->GetKeyDown("escape")) {
     if (paused)
       PlayGame();

@@ -166,6 +166,14 @@ void MainGarageManager::ExitGame() { engine().RequestQuit(); }
 
 // ---- Web pages ------------------------------------------------------------------------------------
 
+// A button whose web page is not set would lead nowhere: it is not shown.
+void MainGarageManager::HideUnsetLinks() {
+  Settings* settings = engine().services().settings;
+  auto set = [settings](std::string_view key) { return settings && !settings->Get(key).empty(); };
+  if (!set("link.privacyPolicy")) SetShown(privacyPolicyButton, false);
+  if (!set("link.social1") && !set("link.social2")) SetShown(followButton, false);
+}
+
 void MainGarageManager::OpenPrivacyPolicy() { OpenLink("link.privacyPolicy"); }
 
 void MainGarageManager::OpenLink(std::string_view settingKey) {

@@ -36,6 +36,8 @@ struct DialogFields {
   Ref<GameObject> enyingFollowPivot;
   Ref<GameObject> thanksForEnyingPivot;
   Ref<GameObject> askForFollowingParent;
+  Ref<GameObject> followButton;         // hidden when no follow page is set
+  Ref<GameObject> privacyPolicyButton;  // hidden when no privacy page is set
   Ref<GameObject> askForFollowingPivot;
   Ref<GameObject> thanksForFollowingPivot;
 };

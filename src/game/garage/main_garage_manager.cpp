@@ -183,6 +183,7 @@ void MainGarageManager::FillStatisticsLabels() {
 }
 
 void MainGarageManager::Start() {
+  HideUnsetLinks();
   GameObject* market = M::marketParent.Get();
   marketOpenAtLoad_ = market && market->activeSelf();
   StartRoutine(Music());

@@ -114,6 +114,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void DisableEnyingAsk();
   void DisableFollowAsk();
   void ShowRewardedVideo();
+  void HideUnsetLinks();
   void rEWARDVIEDO();
   void CloseRewardedAdSucces();
   void ExitGameButton();

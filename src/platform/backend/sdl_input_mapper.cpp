@@ -84,7 +84,12 @@ bool SdlInputMapper::Handle(const SDL_Event& e) {
       SetKey(KeyName(e.key.keysym.sym), Source::Keyboard, e.type == SDL_KEYDOWN);
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        ReleaseAll();
+        input_->windowFocused = false;
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        input_->windowFocused = true;
+      }
       return false;
     default:
       return false;

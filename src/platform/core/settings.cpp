@@ -18,10 +18,12 @@ std::string Trim(std::string_view s) {
 Settings::Settings() {
   values_ = {
       {"ads.appKey", "cw0a7k3x9"},
-      {"link.privacyPolicy", "https://carwright.example.org/privacy"},
-      {"link.store", "https://carwright.example.org/store"},
-      {"link.social1", "https://carwright.example.org/community"},
-      {"link.social2", "https://carwright.example.org/news"},
+      // No web pages by default: a build that has them sets these (https only); the buttons of
+      // an unset page are hidden.
+      {"link.privacyPolicy", ""},
+      {"link.store", ""},
+      {"link.social1", ""},
+      {"link.social2", ""},
   };
 }
 

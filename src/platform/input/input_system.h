@@ -31,6 +31,9 @@ class InputSystem : public EngineSystem {
 
   // --- Filled by the device side.
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+  // Whether the game's window has the keyboard focus (always true without a window). Scenes that
+  // should not run on unattended (driving) pause when it goes.
+  bool windowFocused = true;
   // A pointer went down, moved or went up. Also keeps the touch list up to date.
   void PushPointer(int id, Vec2 position, TouchPhase phase);
   // Updates the touch list only, for a finger whose UI events were already delivered (a script's
