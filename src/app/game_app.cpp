@@ -21,6 +21,12 @@
 namespace cw::app {
 
 namespace {
+#ifdef CW_VERSION
+constexpr const char* kVersionNumber = CW_VERSION;
+#else
+constexpr const char* kVersionNumber = "?";
+#endif
+
 bool HasDisplay() {
   // An explicit SDL video driver (the offscreen one in CI) counts as a display.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
@@ -98,6 +104,11 @@ int Run(int argc, char** argv) {
   }
 
   bool headless = options->headless || !HasDisplay() || !WindowBackendAvailable();
+  {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    LogInfo("carwright {}, profile {}, video {}", kVersionNumber, services.profilePath,
+            headless ? "none (headless)" : driver && *driver ? driver : "SDL's default");
+  }
   if (!options->headless && !headless) {
     return RunWindowed(engine, services, *options);
   }

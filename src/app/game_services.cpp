@@ -45,6 +45,7 @@ GameServices::GameServices(const Options& options) {
     dataDirectory = dir.empty() ? std::filesystem::current_path() : dir;
     OpenLogFile((dataDirectory / "carwright.log").string());
   }
+  profilePath = path;
   store = OpenProfileStore(path);
 }
 

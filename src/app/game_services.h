@@ -30,6 +30,7 @@ class GameServices {
   bool persistent = false;  // false for --profile :memory:
   // Why the run cannot start (another running copy holds the profile); empty when it can.
   std::string startError;
+  std::string profilePath;  // the profile opened (:memory: keeps nothing)
 };
 
 // Adds the engine systems of the platform layer (physics, UI, tweens, audio...).

@@ -1,6 +1,10 @@
 #include "platform/core/log.h"
 
+#include <sys/time.h>
+
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <set>
 
 namespace cw {
@@ -18,13 +22,27 @@ const char* Label(LogLevel level) {
   }
   return "";
 }
+// "2026-12-25 03:52:01.123", local time.
+std::string Timestamp() {
+  timeval now{};
+  ::gettimeofday(&now, nullptr);
+  std::tm local{};
+  ::localtime_r(&now.tv_sec, &local);
+  char text[32];
+  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return fmt::format("{}.{:03d}", std::string_view(text, n), static_cast<int>(now.tv_usec / 1000));
+}
 }  // namespace
 
 void SetMinLogLevel(LogLevel level) { g_minLevel = level; }
 
+// Each run starts a new file; the two runs before it stay as PATH.1 and PATH.2.
 void OpenLogFile(const std::string& path) {
   if (g_file) std::fclose(g_file);
-  g_file = std::fopen(path.c_str(), "a");
+  std::error_code ec;
+  std::filesystem::rename(path + ".1", path + ".2", ec);
+  std::filesystem::rename(path, path + ".1", ec);
+  g_file = std::fopen(path.c_str(), "w");
 }
 
 std::string LogValue(std::string_view value, size_t maxBytes) {
@@ -39,9 +57,12 @@ void LogLine(LogLevel level, std::string_view text) {
   std::string capped;
   std::string_view message = text;
   if (text.size() > kLogLineBytes) message = capped = LogValue(text, kLogLineBytes);
-  std::fprintf(stderr, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());
+  const std::string when = Timestamp();
+  std::fprintf(stderr, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()),
+               message.data());
   if (g_file) {
-    std::fprintf(g_file, "[%s] %.*s\n", Label(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(g_file, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()),
+                 message.data());
     std::fflush(g_file);
   }
 }

@@ -54,7 +54,7 @@ void LocalAnalytics::Start() {
     LogError("analytics: cannot write {}; events are not recorded", options_.logFile.string());
     return;
   }
-  LogInfo("analytics: recording events to {}", options_.logFile.string());
+  Log(LogLevel::Debug, "analytics: recording events to {}", options_.logFile.string());
 }
 
 std::string LocalAnalytics::Timestamp() const {
