@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -9,6 +12,8 @@
 #include "app/start_clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "content/ui/toast.h"
 
 #if defined(CW_HAS_BACKEND)
 #include "platform/backend/window_backend.h"
@@ -19,6 +24,43 @@ namespace cw::app {
 #if defined(CW_HAS_BACKEND)
 
 bool WindowBackendAvailable() { return true; }
+
+namespace {
+// $XDG_PICTURES_DIR/Carwright, else ~/Pictures/Carwright (made when missing).
+std::filesystem::path PicturesFolder() {
+  const char* xdg = std::getenv("XDG_PICTURES_DIR");
+  std::filesystem::path base;
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::filesystem::path(home && home[0] == '/' ? home : "/tmp") / "Pictures";
+  }
+  return base / "Carwright";
+}
+
+// F9: the frame just shown, as carwright-YYYYMMDD-HHMMSS.png, and a toast naming the file.
+void SaveScreenshotToPictures(Engine& engine, WindowBackend& window) {
+  const std::filesystem::path folder = PicturesFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "carwright-%Y%m%d-%H%M%S", &local);
+  std::filesystem::path path = folder / (std::string(name) + ".png");
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = folder / (std::string(name) + "-" + std::to_string(n) + ".png");
+  std::string error;
+  if (window.SaveScreenshot(path.string(), error)) {
+    LogInfo("screenshot saved: {}", path.string());
+    content::ShowToast(engine, "Screenshot saved: " + path.filename().string());
+  } else {
+    LogWarning("screenshot {} not saved: {}", path.string(), error);
+    content::ShowToast(engine, "The screenshot could not be saved: " + error);
+  }
+}
+}  // namespace
 
 int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
   WindowBackendOptions config;
@@ -66,6 +108,8 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
     const bool inGarage = options.bench && garageMs < 0 && engine.activeSceneName() == "MainGarage";
     engine.Frame(fixedStep ? step : window->FrameSeconds());
     window->Present();
+    if (InputSystem* input = engine.GetSystem<InputSystem>(); input && input->GetKeyDown("f9"))
+      SaveScreenshotToPictures(engine, *window);
     if (options.bench) {
       if (firstImageMs < 0) firstImageMs = MillisecondsSinceStart();
       if (inGarage) garageMs = MillisecondsSinceStart();

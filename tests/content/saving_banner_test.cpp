@@ -1,6 +1,7 @@
 // The saving banner: shown over every scene while the profile cannot be saved, gone when saving
 // works again; the garage's exit dialog tells the truth about saving.
 #include "content/ui/saving_banner.h"
+#include "content/ui/toast.h"
 
 #include "driving_fixture.h"
 #include "game/garage/garage_texts.h"
@@ -60,6 +61,21 @@ TEST_F(SavingBanner, TheExitDialogSaysTheGarageIsSavedWhenItIs) {
   OpenGarage();
   Click("ExitButton");
   EXPECT_EQ(TextOf(Garage().exitGameLabel), game::garage_texts::kExitSaved);
+}
+
+// The F9 screenshot's note: shown over the scene, replaced by a newer one, gone after 3 real s.
+TEST_F(SavingBanner, AToastGoesAwayByItselfOnRealTime) {
+  OpenGarage();
+  ShowToast(*engine, "Screenshot saved: a.png");
+  ShowToast(*engine, "Screenshot saved: b.png");
+  Frames(1);
+  EXPECT_EQ(Text("Toast/Back/Text"), "Screenshot saved: b.png");
+  engine->time().timeScale = 0;
+  Seconds(2.8f);
+  EXPECT_NE(engine->Find("Toast"), nullptr);
+  Seconds(0.4f);
+  EXPECT_EQ(engine->Find("Toast"), nullptr);
+  engine->time().timeScale = 1;
 }
 
 }  // namespace
