@@ -1,8 +1,8 @@
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -10,10 +10,10 @@
 #include "app/script_hooks.h"
 #include "app/script_runner.h"
 #include "app/start_clock.h"
+#include "content/ui/toast.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
-#include "content/ui/toast.h"
 
 #if defined(CW_HAS_BACKEND)
 #include "platform/backend/window_backend.h"
@@ -50,7 +50,8 @@ void SaveScreenshotToPictures(Engine& engine, WindowBackend& window) {
   char name[64];
   std::strftime(name, sizeof name, "carwright-%Y%m%d-%H%M%S", &local);
   std::filesystem::path path = folder / (std::string(name) + ".png");
-  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = folder / (std::string(name) + "-" + std::to_string(n) + ".png");
+  for (int n = 2; std::filesystem::exists(path, ec); ++n)
+    path = folder / (std::string(name) + "-" + std::to_string(n) + ".png");
   std::string error;
   if (window.SaveScreenshot(path.string(), error)) {
     LogInfo("screenshot saved: {}", path.string());

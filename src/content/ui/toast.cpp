@@ -32,8 +32,12 @@ void ShowToast(Engine& engine, const std::string& text) {
   GameObject* root = scene->CreateObject("Toast");
   root->AddComponent<Canvas>()->sortOrder = kSortOrder;
   root->AddComponent<ToastTimer>();
-  Image* back = Panel(*root, {.name = "Back", .position = {0, 150}, .size = {1100, 70}, .color = palette::kPanel,
-                              .radius = 35, .anchor = kBottom});
+  Image* back = Panel(*root, {.name = "Back",
+                              .position = {0, 150},
+                              .size = {1100, 70},
+                              .color = palette::kPanel,
+                              .radius = 35,
+                              .anchor = kBottom});
   back->raycastTarget = false;
   Text(back->gameObject(), {.name = "Text",
                             .text = text,

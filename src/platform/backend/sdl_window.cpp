@@ -7,6 +7,34 @@
 
 namespace cw {
 
+namespace {
+// The game's icon, drawn here so the window needs no file: a red car on a dark rounded tile (the
+// same picture as data/carwright.svg, simplified).
+void SetIcon(SDL_Window* window) {
+  constexpr int kSize = 64;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  auto* px = static_cast<uint32_t*>(icon->pixels);
+  auto rgba = [icon](int r, int g, int b, int a) { return SDL_MapRGBA(icon->format, r, g, b, a); };
+  auto inCircle = [](int x, int y, int cx, int cy, int r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+  };
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      // Rounded tile: corners of radius 12 cut away.
+      const int cx = x < 12 ? 12 : x > 51 ? 51 : x, cy = y < 12 ? 12 : y > 51 ? 51 : y;
+      uint32_t c = inCircle(x, y, cx, cy, 12) ? rgba(30, 34, 44, 255) : rgba(0, 0, 0, 0);
+      if (y >= 26 && y <= 43 && x >= 10 && x <= 54 && !(y < 32 && (x < 18 || x > 46))) c = rgba(232, 57, 47, 255);
+      if (y >= 28 && y <= 32 && ((x >= 21 && x <= 30) || (x >= 34 && x <= 43))) c = rgba(159, 211, 255, 255);
+      if (inCircle(x, y, 21, 44, 6) || inCircle(x, y, 44, 44, 6)) c = rgba(21, 23, 29, 255);
+      if (y >= 53 && y <= 55 && x >= 10 && x <= 54) c = rgba(255, 153, 20, 255);
+      px[y * (icon->pitch / 4) + x] = c;
+    }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::string& error) {
   // Without a display SDL falls back to its offscreen driver on its own. A player asked for a
   // screen, so that fallback counts only when chosen (SDL_VIDEODRIVER=offscreen: CI and tests).
@@ -46,6 +74,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  SetIcon(w->window_);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
