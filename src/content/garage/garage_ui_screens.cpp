@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/catalogue/car_catalogue.h"
+#include "content/garage/car_tile_picture.h"
 #include "content/garage/garage_ui.h"
 #include "content/ui/ui_kit.h"
 #include "game/garage/car_shop_arrows_button.h"
@@ -87,7 +88,11 @@ void BuildCarList(GarageUi& ui) {
               .color = car.stockColor,
               .radius = 5,
               .anchor = kTop});
-    IconImage(c, "CarIcon", Icon::Car, {0, 18}, 48, {1, 1, 1, 0.85f});
+    // The tile's picture is the car itself, drawn once from its model; the silhouette if it has none.
+    if (auto picture = CarTilePicture(ResourcesOf(c), car.carID, car.stockColor))
+      Picture(c, "CarIcon", picture, {0, 16}, {132, 66});
+    else
+      IconImage(c, "CarIcon", Icon::Car, {0, 18}, 48, {1, 1, 1, 0.85f});
     Label* name = Text(c, {.name = "Name",
                            .text = Upper(car.carType),
                            .position = {0, -22},
