@@ -8,7 +8,8 @@ void HelpPanel::Draw(float realSeconds) {
   if (!touched_ && realSeconds > autoHideSeconds) visible = false;
   if (!visible) return;
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos({viewport->Size.x - 10, viewport->Size.y - 10}, ImGuiCond_Always, {1, 1});
+  // Bottom left: clear of DRIVE, LOOK and the wallet in the garage.
+  ImGui::SetNextWindowPos({10, viewport->Size.y - 10}, ImGuiCond_Always, {0, 1});
   ImGui::SetNextWindowBgAlpha(0.7f);
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
@@ -22,6 +23,7 @@ void HelpPanel::Draw(float realSeconds) {
         {"Esc", "pause"},
         {"mouse / touch", "press the buttons"},
         {"controller", "stick, triggers, B, A, Y, Start"},
+        {"F9", "screenshot to ~/Pictures/Carwright"},
         {"F11", "full screen"},
         {"F1", "developer overlay"},
         {"F2", "show or hide these keys"},
