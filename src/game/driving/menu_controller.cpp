@@ -419,6 +419,7 @@ void MenuController::PublishState(Engine& engine) {
   publish("defMinFOV", [](C) { return defMinFOV; });
   publish("defMaxFOV", [](C) { return defMaxFOV; });
   CarCollision::PublishState(engine);
+  PublishChallengeState(engine);
 }
 
 void MenuController::BindOperations(OperationBinder<MenuController>& b) {
@@ -517,6 +518,7 @@ void MenuController::BindOperations(OperationBinder<MenuController>& b) {
   b.Add("CloseMarketAsk", &C::CloseMarketAsk);
   b.Add("RewardeVideo", &C::RewardeVideo);
   b.Add("DoubleCashAD", &C::DoubleCashAD);
+  BindChallengeOperations(b);
 }
 
 }  // namespace cw::game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/wallet.h"
+#include "game/driving/challenge_widgets.h"
 #include "game/meta/market_host.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -33,6 +34,8 @@ class ArrowsControlButton;
 class EventProperties;
 class GamePlayManager;
 class GasButton;
+class CheckpointRotator;
+class TimerObject;
 class SteeringWheel;
 
 // The driving scene's controller ("Freeroam2", "Stunt"): the HUD, the distance counter and the
@@ -253,6 +256,48 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   int resultReward = 0;               // the reward the result screen shows (set by the challenges)
   bool doubleCashPaid = false;        // the double-cash offer was taken for this result
 
+  // ---- Challenges and speed cameras (menu_controller_challenge*.cpp, _speed_cameras.cpp) ------
+  bool fromRetry = false;      // the start came from the retry button
+  bool eventFinished = false;  // the challenge was won or lost: progress no longer counts
+  bool zeroLose = false;       // the bet is not charged
+  bool eventRunning = false;   // a bet was taken and the challenge has not ended yet
+  RoutineHandle eventCo;
+  RoutineHandle countdownCo;
+  Ref<GameObject> timerObject;
+  Ref<TimerObject> timerClass;
+  Ref<Label> currentTimerLabel;
+  std::vector<Ref<GameObject>> checkpoints;
+  int currentCheckpointNumber = 0;
+  Ref<GameObject> checkpointCollider;
+  Ref<CheckpointRotator> cr;
+  Vec3 lastCheckpointPosition;
+  Quat lastCheckpointRotation;
+  int currentLap = 0;
+  int smashPoints = 0;
+  int tempSmashPoints = 0;
+  int requiredPointsToComplete = 0;
+  int totalReward = 0;
+  Ref<GameObject> timeTrialParent;
+  Ref<GameObject> parkourParent;
+  Ref<GameObject> streetShowParent;
+  Ref<GameObject> driftExtremeParent;
+  float currentSpeed = 0;  // km/h, the car's speed at the last speed-camera pass
+  Color loseBackgroundColor{0.35f, 0.08f, 0.08f, 0.92f};
+  ChallengeWidgets challengeUi;
+  // The running challenge's values, kept apart from its start, which a win removes.
+  struct RunningEvent {
+    std::string eventType;
+    std::string eventNo;
+    int winCash = 0;
+    int loseCash = 0;
+    int cupReward = 0;
+    float time = 0;
+    int lap = 0;
+    bool driftCheckpointMode = false;
+    Vec3 startPosition;
+    Quat startRotation;
+  } runningEvent;
+
   // ---- Lifecycle ---------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -385,6 +430,46 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   // The result screen's double-cash button: a video, the result reward paid once more, the count-up.
   void DoubleCashAD();
 
+  // ---- Challenges (menu_controller_challenge*.cpp) ----------------------------------------------
+  void ActivateEventTriggerParent();
+  void CancelEventTrigger();
+  void ActivateAcceptBetParent();
+  void DisableAcceptBetParent();
+  void StartEvent();
+  void StartTimeTrial();
+  void StartParkour();
+  void StartStreetShow();
+  void StartDriftExtreme();
+  void CountDownChallenge();
+  void MoveCheckpointCollider();
+  void StreetShowPointUp(int points);
+  void StreetShowPointDown(int points);
+  void SetDriftExtremeDashboard();
+  void FinishedEvent();
+  void FailedEvent();
+  void FinishedContinue();
+  void RetryButton();
+  void LeaveButton();
+  void CancelEvent();
+  void ExtraTime();
+  void ExtraTimeSmash();
+  void NextParkourCheckpoint();
+  void ReturnParkour();
+  void ActivateReturnParkourAdvisor();
+  void DisableReturnParkourAdvisor();
+  void FalledFromParkour();
+  void SaveEvent();
+  void CheckForNextLeague();
+  void NextLeague();
+  void ReduceLoseText();
+  // ---- Speed cameras (menu_controller_speed_cameras.cpp) ----------------------------------------
+  void SpeedCamera();
+  void DisableCapturedSpeed();
+  void DisableTooSlow();
+  void DisableFlash();
+  void EventInfo(GameObject* start);
+  void DisableEventInfo();
+
   // Publishes the fields above for scripted runs as "MenuController.<field>".
   static void PublishState(Engine& engine);
   static void BindOperations(OperationBinder<MenuController>& b);
@@ -408,6 +493,34 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Routine DoubleCashCo();
   RoutineHandle doubleCashCo_;
 
+  static void PublishChallengeState(Engine& engine);
+  static void BindChallengeOperations(OperationBinder<MenuController>& b);
+  Routine ChallengeRoutine(std::string kind);
+  Routine CountDown();
+  Routine ResultRoutine(bool finished);
+  Routine FinishedContinueCo();
+  Routine LeaveChallenge();
+  Routine ReduceLoseTextCo(int loseCash);
+  Routine SmashPopupTimer(int generation);
+  void SetUpChallenge(const std::string& kind);
+  void StartTimer();
+  void PlaceCar(Vec3 position, Quat rotation);
+  void PlaceCheckpointCollider(const char* path);
+  void MoveColliderTo(int index);
+  void ShowCheckpointIndex(int index);
+  void CleanUpChallenge(bool destroyLayout);
+  void ShowDashboard(const std::string& kind, bool shown);
+  void SmashPoints(int delta);
+  ChallengeDashboard* DashboardOf(const std::string& kind);
+  Ref<GameObject>* LayoutParentOf(const std::string& kind);
+  int StoredLevelOf(const std::string& type, const std::string& no) const;
+  void SpawnNextStarter(const std::string& type, const std::string& no);
+  void RemoveStart(EventProperties* start);
+  int smashGeneration_ = 0;
+  std::shared_ptr<AudioClip> speedCapturedClip_;
+  std::array<std::shared_ptr<AudioClip>, 4> countdownClips_;
+  RoutineHandle resultCo_;
+  RoutineHandle reduceLoseCo_;
   Routine FinalizeDrifting(int stop);
   Routine ExitCashBonus(int cash);
   Routine LostDrift();

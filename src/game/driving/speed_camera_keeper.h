@@ -11,6 +11,8 @@ class SpeedCameraKeeper : public Behaviour<SpeedCameraKeeper> {
   static constexpr std::string_view kTypeName = "SpeedCameraKeeper";
 
   float requiredSpeed = 100;  // km/h, the vehicle controller's unit
+
+  void Start() override;
 };
 
 }  // namespace cw::game
