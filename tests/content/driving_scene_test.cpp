@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driving_fixture.h"
+#include "game/driving/event_properties.h"
 #include "game/car/car_collision.h"
 #include "game/controls/accelerometer_input_setter.h"
 #include "game/controls/steering_wheel.h"
@@ -327,20 +328,22 @@ TEST_F(DrivingScene, TheStuntMapBuildsAtTheStoredLevel) {
 }
 
 TEST_F(DrivingScene, StartersLoadByTheirLevelAndMissingOnesAreSkipped) {
-  auto starter = [this](const std::string& path) {
-    engine->resources().RegisterTemplate(path, [] { return std::make_unique<GameObject>("Starter"); });
+  auto winCash = [](GameObject* start) {
+    auto* p = start ? start->GetComponentInChildren<game::EventProperties>(true) : nullptr;
+    return p ? p->winCash : -1;
   };
-  // Every start at a level the content has none of (9), but for the three registered here.
+  // A level beyond the authored ones (9) loads the highest authored (4); a stored level that is
+  // authored loads its own.
   for (auto [kind, count] : {std::pair{"TimeTrial", 8}, {"Parkour", 9}, {"SpeedCamera", 10}, {"DriftExtreme", 4}})
     for (int i = 0; i < count; ++i) store.SetInt(std::string(kind) + "Level" + std::to_string(i), 9);
-  starter("Events/EventStarters/9/TimeTrial/3");
-  starter("Events/EventStarters/2/Parkour/1");
-  starter("Events/EventStarters/9/Parkour/1");  // not this one: parkour 1 is at level 2
-  starter("Events/EventStarters/9/DriftExtreme/3");
   store.SetInt("ParkourLevel1", 2);
+  ASSERT_TRUE(engine->resources().Exists("Events/EventStarters/4/TimeTrial/0"));
+  const int levelFour = winCash(engine->resources().Load("Events/EventStarters/4/TimeTrial/0"));
+  const int levelTwo = winCash(engine->resources().Load("Events/EventStarters/2/Parkour/1"));
   Open("Freeroam2");
-  EXPECT_EQ(GamePlay().startersLoaded, 3);
-  EXPECT_EQ(GamePlay().eventsParent->children().size(), 3u);
+  EXPECT_EQ(GamePlay().startersLoaded, 8 + 9 + 10 + 4);
+  EXPECT_EQ(winCash(engine->Find("EventsParent/TimeTrialStart0")), levelFour);
+  EXPECT_EQ(winCash(engine->Find("EventsParent/ParkourStart1")), levelTwo);
   EXPECT_EQ(GamePlay().i, 4) << "the loop counter ends past the last drift challenge";
 
   Open("Stunt");

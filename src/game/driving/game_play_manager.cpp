@@ -8,6 +8,7 @@
 #include "game/core/profile_store.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
+#include "game/driving/challenge_rules.h"
 #include "game/driving/menu_controller.h"
 #include "game/props/event_icon_rotator.h"
 #include "platform/core/engine.h"
@@ -124,14 +125,12 @@ void GamePlayManager::LoadStarters() {
   startersLoaded = 0;
   std::string key, path;
   for (const StarterKind& kind : kStarterKinds) {
+    const std::string_view type = kind.pathPart.substr(1, kind.pathPart.size() - 2);
     for (i = 0; i < kind.count; ++i) {
       key.assign(kind.levelKey).append(std::to_string(i));
-      const int level = store.GetInt(key, 0);
-      path.assign("Events/EventStarters/")
-          .append(std::to_string(level))
-          .append(kind.pathPart)
-          .append(std::to_string(i));
-      if (!e.resources().Exists(path)) continue;  // a starter that is not there is skipped
+      // A level beyond the authored ones loads the highest (the stored level keeps counting).
+      path = challenge::StarterPath(e.resources(), type, store.GetInt(key, 0), std::to_string(i));
+      if (path.empty()) continue;  // a starter that is not there is skipped
       if (GameObject* starter = e.resources().Load(path)) {
         e.Instantiate(*starter, parent ? &parent->transform() : nullptr);
         ++startersLoaded;

@@ -1,0 +1,301 @@
+// Challenges and speed cameras in "Freeroam2", met through the car's trigger seam as a scripted
+// run meets them: the offer, the bet, the countdown, checkpoints, the timer, results, retry and
+// the speed cameras' capture and too-slow panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "driving_fixture.h"
+#include "game/car/car_collision.h"
+#include "game/core/profile_keys.h"
+#include "game/driving/challenge_rules.h"
+#include "game/driving/event_properties.h"
+#include "game/driving/speed_camera_keeper.h"
+#include "game/driving/timer_object.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
+#include "platform/ui/format.h"
+#include "platform/ui/label.h"
+
+namespace cw::content {
+namespace {
+
+using game::MenuController;
+using M = game::TheManager;
+
+constexpr std::string_view kModal = "DrivingCanvas/ModalSlot/";
+constexpr std::string_view kOffer = "DrivingCanvas/GamePlayUI/EventTriggerParent/ChallengeOffer";
+
+class Challenges : public cw::testing::DrivingFixture {
+ protected:
+  game::CarCollision& Contact() { return *M::carCollision.Get(); }
+  void Enter(GameObject* trigger) {
+    ASSERT_NE(trigger, nullptr);
+    Operations::Call(Contact(), "SimulateTriggerEnter", OpArg(trigger));
+    Frames(1);
+  }
+  GameObject* Start(std::string_view kind, int no) {
+    return engine->Find("EventsParent/" + std::string(kind) + "Start" + std::to_string(no) + "/Trigger");
+  }
+  game::EventProperties& Properties(GameObject* trigger) { return *trigger->GetComponent<game::EventProperties>(); }
+  std::string Path(std::string_view rest) { return std::string(kModal) + std::string(rest); }
+  float TimeScale() { return engine->time().timeScale; }
+
+  // From the start trigger through the offer and the bet panel to "go".
+  void AcceptAndGo(GameObject* trigger) {
+    Enter(trigger);
+    Click(std::string(kOffer) + "/OfferAccept");
+    Click(Path("BetPanel/BetCard/AcceptBet"));
+    Seconds(4.6f);
+  }
+  void PassAllCheckpoints(MenuController& m) {
+    const size_t n = m.checkpoints.size();
+    for (size_t i = 0; i < n && m.eventRunning; ++i) Enter(m.checkpointCollider.Get());
+  }
+  // The result routine's real-time waits and the count-up.
+  void RunResults() { Frames(300); }
+};
+
+TEST_F(Challenges, ATimeTrialWonPaysOnceRaisesItsLevelAndPutsTheNextLevelsStartInItsPlace) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 0);
+  ASSERT_NE(trigger, nullptr);
+  const game::EventProperties start = Properties(trigger);
+  ASSERT_GT(start.loseCash, 0);
+
+  Enter(trigger);
+  EXPECT_TRUE(Shown(kOffer));
+  EXPECT_FLOAT_EQ(TimeScale(), 0.3f);
+  EXPECT_EQ(Text(std::string(kOffer) + "/OfferTitle"), "TIME TRIAL");
+  Click(std::string(kOffer) + "/OfferAccept");
+  EXPECT_TRUE(m.eventMenu);
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  EXPECT_EQ(Text(Path("BetPanel/BetCard/LoseBox/BetLose")), FormatNumber(start.loseCash, "n0"));
+  Click(Path("BetPanel/BetCard/AcceptBet"));
+  EXPECT_EQ(Cash(), 5000 - start.loseCash);
+  Operations::Call(m, "StartEvent");  // a second accept: the bet is not taken twice
+  EXPECT_EQ(Cash(), 5000 - start.loseCash);
+  EXPECT_EQ(store.GetInt("TotalLose"), 1);
+
+  Seconds(4.6f);
+  ASSERT_TRUE(m.timerClass);
+  EXPECT_LT(m.timerClass->time, start.time);
+  EXPECT_GT(m.timerClass->time, start.time - 2);
+  ASSERT_GE(m.checkpoints.size(), 2u);
+  Enter(m.checkpointCollider.Get());
+  EXPECT_EQ(m.currentCheckpointNumber, 1);
+  EXPECT_EQ(TextOf(m.challengeUi.timeTrial.completedLabel), "1");
+  PassAllCheckpoints(m);
+
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_EQ(Cash(), 5000 - start.loseCash + start.winCash);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("TimeTrial", "0")), 1);
+  EXPECT_EQ(store.GetInt("TotalWin"), 1);
+  EXPECT_EQ(store.GetInt("TotalLose"), 0);
+  Enter(m.checkpointCollider.Get());  // the hidden gate: nothing more
+  Operations::Call(m, "FinishedEvent");
+  EXPECT_EQ(Cash(), 5000 - start.loseCash + start.winCash);
+
+  RunResults();
+  EXPECT_TRUE(Shown(Path("ChallengeResults/FinishPanel")));
+  EXPECT_EQ(TextOf(m.challengeUi.rewardLabel), FormatNumber(start.winCash, "n0"));
+  EXPECT_EQ(TextOf(m.challengeUi.cashLabels[0]), FormatNumber(Cash(), "n0"));
+  Operations::Call(m, "RetryButton");  // the start is gone: nothing to retry, nothing paid
+  EXPECT_EQ(Cash(), 5000 - start.loseCash + start.winCash);
+  Click(Path("ChallengeResults/FinishPanel/ContinueButton"));
+  Frames(20);
+  EXPECT_FALSE(Shown(Path("ChallengeResults")));
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(m.timeTrialParent);
+
+  // The level-1 start stands where the won one stood, with level 1's pay.
+  GameObject* next = Start("TimeTrial", 0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, trigger);
+  EXPECT_GT(Properties(next).winCash, start.winCash);
+}
+
+TEST_F(Challenges, ATimeTrialOutOfTimeFailsAndLaterPassesPayNothing) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 1);
+  const int bet = Properties(trigger).loseCash;
+  AcceptAndGo(trigger);
+  ASSERT_TRUE(m.timerClass);
+  Enter(m.checkpointCollider.Get());
+  m.timerClass->time = 0.05f;
+  Frames(5);
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_TRUE(m.eventFinished);
+  EXPECT_EQ(TextOf(m.challengeUi.timeTrial.timerLabel), "00:00:00");
+  PassAllCheckpoints(m);
+  Operations::Call(m, "MoveCheckpointCollider");
+  RunResults();
+  EXPECT_TRUE(Shown(Path("ChallengeResults/FailurePanel")));
+  EXPECT_EQ(Cash(), 5000 - bet);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("TimeTrial", "1")), 0);
+  EXPECT_EQ(store.GetInt("TotalLose"), 1);
+
+  // A retry pays the bet again and runs the trial afresh.
+  Click(Path("ChallengeResults/FailurePanel/RetryButton"));
+  EXPECT_EQ(Cash(), 5000 - 2 * bet);
+  EXPECT_TRUE(m.eventRunning);
+  Seconds(4.6f);
+  EXPECT_EQ(m.currentCheckpointNumber, 0);
+  PassAllCheckpoints(m);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("TimeTrial", "1")), 1);
+}
+
+TEST_F(Challenges, ARetryWithAShortBalanceOpensTheBetPanelAndCancellingEndsTheChallenge) {
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 2);
+  const int bet = Properties(trigger).loseCash;
+  store.SetInt("Cash", bet + bet / 2);  // one bet and a half
+  AcceptAndGo(trigger);
+  EXPECT_EQ(Cash(), bet / 2);
+  Operations::Call(m, "FailedEvent");
+  RunResults();
+  Click(Path("ChallengeResults/FailurePanel/RetryButton"));
+  EXPECT_EQ(Cash(), bet / 2) << "no overdraft";
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_TRUE(Shown(Path("BetPanel")));
+  EXPECT_FALSE(m.challengeUi.acceptBetButton->interactable);
+  EXPECT_EQ(TextOf(m.challengeUi.betTip), "WATCH A VIDEO TO JOIN THE CHALLENGE!");
+  Operations::Call(m, "StartEvent");  // even called directly it is refused
+  EXPECT_EQ(Cash(), bet / 2);
+  EXPECT_FALSE(m.eventRunning);
+  Click(Path("BetPanel/BetCard/CancelBet"));
+  EXPECT_FALSE(Shown(Path("BetPanel")));
+  EXPECT_FALSE(m.timeTrialParent) << "the retry's challenge is cancelled";
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+TEST_F(Challenges, ALappedTrialCanBeWonAfterARetry) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 3);
+  Properties(trigger).lap = 2;
+  AcceptAndGo(trigger);
+  PassAllCheckpoints(m);  // the first lap
+  EXPECT_EQ(m.currentLap, 1);
+  EXPECT_EQ(m.currentCheckpointNumber, 0);
+  EXPECT_EQ(TextOf(m.challengeUi.timeTrial.completedLabel), "0");
+  Operations::Call(m, "FailedEvent");
+  RunResults();
+  Operations::Call(m, "RetryButton");
+  Seconds(4.6f);
+  EXPECT_EQ(m.currentLap, 0);
+  PassAllCheckpoints(m);
+  EXPECT_TRUE(m.eventRunning) << "one lap is not two";
+  PassAllCheckpoints(m);
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("TimeTrial", "3")), 1);
+}
+
+TEST_F(Challenges, ExtraTimeCostsADiamondOnlyWhileTheTimerRuns) {
+  store.SetInt("Cash", 5000);
+  store.SetInt("Diamond", 1);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 4);
+  Enter(trigger);
+  Click(std::string(kOffer) + "/OfferAccept");
+  Click(Path("BetPanel/BetCard/AcceptBet"));
+  Operations::Call(m, "ExtraTime");  // before "go": no timer, no diamond taken
+  EXPECT_EQ(Diamonds(), 1);
+  Seconds(4.6f);
+  EXPECT_EQ(TextOf(m.challengeUi.timeTrial.extraTimeLabel), "+5 secs");
+  const float before = m.timerClass->time;
+  Operations::Call(m, "ExtraTime");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_NEAR(m.timerClass->time, before + 5, 0.05f);
+  Operations::Call(m, "ExtraTime");  // none left: the market, and no time
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_NEAR(m.timerClass->time, before + 5, 0.05f);
+}
+
+TEST_F(Challenges, AStoredLevelBeyondTheHighestLoadsTheHighestLayout) {
+  store.SetInt(game::EventLevelKey("TimeTrial", "5"), 9);
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  EXPECT_EQ(game::challenge::LayoutPath(engine->resources(), "TimeTrial", 9, "5"), "Events/4/TimeTrials/5_TimeTrial");
+  EXPECT_EQ(game::challenge::StarterPath(engine->resources(), "TimeTrial", 9, "5"), "Events/EventStarters/4/TimeTrial/5");
+  GameObject* trigger = Start("TimeTrial", 5);
+  ASSERT_NE(trigger, nullptr) << "the level-4 start stands in for level 9";
+  AcceptAndGo(trigger);
+  EXPECT_TRUE(m.timeTrialParent);
+  EXPECT_GT(m.checkpoints.size(), 0u);
+}
+
+// ---- Speed cameras -------------------------------------------------------------------------------
+
+class SpeedCameras : public Challenges {
+ protected:
+  GameObject* Camera(MenuController&, float required) {
+    GameObject* trigger = Start("SpeedCamera", 0);
+    trigger->GetComponent<game::SpeedCameraKeeper>()->requiredSpeed = required;
+    return trigger;
+  }
+  void Drive(float kmh) {
+    Rigidbody* body = M::vehicleController->Body();
+    body->SetVelocity(M::carObject->transform().forward() * (kmh / 3.6f));
+  }
+};
+
+TEST_F(SpeedCameras, AFastPassCapturesPaysAndRemovesTheCamera) {
+  store.SetInt("Cash", 100);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Camera(m, 120);
+  const game::EventProperties camera = Properties(trigger);
+  Drive(120.5f);
+  Enter(trigger);
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  EXPECT_EQ(Cash(), 100 + camera.winCash);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("SpeedCamera", "0")), 1);
+  EXPECT_EQ(store.GetInt("TotalWin"), 1);
+  EXPECT_TRUE(Shown(Path("CapturePanel")));
+  EXPECT_EQ(TextOf(m.challengeUi.captureCashLabel), FormatNumber(camera.winCash, "n0"));
+  EXPECT_EQ(TextOf(m.challengeUi.captureSpeedLabel), FormatNumber(std::ceil(m.currentSpeed), "#"));
+  Frames(2);
+  EXPECT_NE(Start("SpeedCamera", 0), trigger) << "the won camera is gone";
+  Click(Path("CapturePanel/CaptureCard/CaptureClose"));
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(Shown(Path("CapturePanel")));
+}
+
+TEST_F(SpeedCameras, PassesBelowTheRequiredSpeed) {
+  struct Case {
+    float required, speed;
+    bool miles;
+    bool tooSlow;
+    const char* requiredText;
+    const char* measuredText;
+  };
+  const Case cases[] = {
+      {120, 119.2f, false, true, "120", "119"},
+      {100, 80, true, true, "62", "49"},
+      {120, 25, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    store.SetInt("Cash", 100);
+    MenuController& m = Open("Freeroam2");
+    if (c.miles) Operations::Call(m, "UseMile");
+    GameObject* trigger = Camera(m, c.required);
+    Drive(c.speed);
+    Enter(trigger);
+    EXPECT_EQ(Cash(), 100);
+    EXPECT_EQ(Shown(m.challengeUi.tooSlowPanel), c.tooSlow);
+    EXPECT_FALSE(Shown(m.challengeUi.capturePanel));
+    if (c.tooSlow) {
+      EXPECT_EQ(TextOf(m.challengeUi.tooSlowRequiredLabel), c.requiredText);
+      EXPECT_EQ(TextOf(m.challengeUi.tooSlowMeasuredLabel), c.measuredText);
+      Frames(240);
+      EXPECT_FALSE(Shown(m.challengeUi.tooSlowPanel)) << "it fades away";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cw::content
