@@ -220,7 +220,8 @@ TEST_F(Challenges, AStoredLevelBeyondTheHighestLoadsTheHighestLayout) {
   store.SetInt("Cash", 5000);
   MenuController& m = Open("Freeroam2");
   EXPECT_EQ(game::challenge::LayoutPath(engine->resources(), "TimeTrial", 9, "5"), "Events/4/TimeTrials/5_TimeTrial");
-  EXPECT_EQ(game::challenge::StarterPath(engine->resources(), "TimeTrial", 9, "5"), "Events/EventStarters/4/TimeTrial/5");
+  EXPECT_EQ(game::challenge::StarterPath(engine->resources(), "TimeTrial", 9, "5"),
+            "Events/EventStarters/4/TimeTrial/5");
   GameObject* trigger = Start("TimeTrial", 5);
   ASSERT_NE(trigger, nullptr) << "the level-4 start stands in for level 9";
   AcceptAndGo(trigger);

@@ -64,7 +64,7 @@ GameObject* Hidden(GameObject* object) {
 
 void BuildOffer(DrivingUi& ui, GameObject& slot) {
   game::ChallengeWidgets& w = ui.menu.challengeUi;
-  Image* card = Card(slot, "ChallengeOffer", {0, 150}, {700, 230}, palette::kPanel, kBottom);
+  Image* card = Card(slot, "ChallengeOffer", {60, -40}, {640, 230}, palette::kPanel, kLeft);
   GameObject& c = card->gameObject();
   w.offerTitle = Line(c, "OfferTitle", "TIME TRIAL", {0, 70}, {660, 70}, 52, palette::kAccent, true);
   Line(c, "OfferWinText", "WIN", {-170, 0}, {200, 50}, 34, palette::kTextDim, true);
@@ -132,7 +132,7 @@ void BuildBetPanel(DrivingUi& ui, GameObject& slot) {
 
 game::ChallengeDashboard Dashboard(DrivingUi& ui, GameObject& slot, const char* name, const char* title) {
   game::ChallengeDashboard d;
-  Image* card = Card(slot, name, {0, -24}, {640, 190}, kDashBack, kTop);
+  Image* card = Card(slot, name, {0, -96}, {640, 190}, kDashBack, kTop);
   GameObject& c = card->gameObject();
   d.root = &c;
   d.title = Line(c, "Title", title, {0, 64}, {600, 44}, 32, palette::kAccent, true);
@@ -159,9 +159,7 @@ void AddExtraTime(DrivingUi& ui, game::ChallengeDashboard& d, GameObject& slot, 
                             .size = {240, 80},
                             .style = ButtonStyle::Primary,
                             .anchor = kTopRight,
-                            .fontSize = 28,
-                            .hasIcon = true,
-                            .icon = Icon::Gem},
+                            .fontSize = 28},
                            ui.target, op);
   d.extraTimeButton = Hidden(&b->gameObject());
   d.extraTimeLabel = CaptionOf(b);
@@ -234,7 +232,7 @@ void BuildDashboards(DrivingUi& ui, GameObject& slot) {
   AddTimer(ss, {0, 12});
   AddPoints(ss, {0, -44}, palette::kGreen);
   AddExtraTime(ui, ss, slot, "ExtraTimeSmashButton", "ExtraTimeSmash");
-  Image* popup = Card(slot, "SmashPopup", {0, -240}, {460, 80}, kDashBack, kTop);
+  Image* popup = Card(slot, "SmashPopup", {0, -300}, {460, 80}, kDashBack, kTop);
   ss.smashPopup = Hidden(&popup->gameObject());
   ss.smashPopupLabel =
       Line(popup->gameObject(), "SmashText", "Smash:  +0", {0, 0}, {440, 60}, 40, palette::kGreen, true);
@@ -286,7 +284,7 @@ void BalancePair(game::ChallengeWidgets& w, GameObject& parent, size_t i, Vec2 a
   Image* pill = Card(parent, "Balances" + std::to_string(i), at, {520, 70}, palette::kPanelLight);
   GameObject& p = pill->gameObject();
   IconImage(p, "Coin", Icon::Coin, {-220, 0}, 44);
-  w.cashLabels[i] = Line(p, "Cash", "0", {-90, 0}, {220, 50}, 36, kGold, true, TextAlignment::MiddleLeft);
+  w.cashLabels[i] = Line(p, "Cash", "0", {-70, 0}, {220, 50}, 36, kGold, true, TextAlignment::MiddleLeft);
   IconImage(p, "Gem", Icon::Gem, {90, 0}, 44);
   w.diamondLabels[i] =
       Line(p, "Diamond", "0", {190, 0}, {140, 50}, 36, palette::market::kDiamond, true, TextAlignment::MiddleLeft);
@@ -312,7 +310,7 @@ void BuildResults(DrivingUi& ui, GameObject& modal) {
   w.cashPivot = pivot;
   BalancePair(w, r, 1, {0, -40});
   if (GameObject* second = w.cashLabels[1] ? w.cashLabels[1]->gameObject().parentObject() : nullptr) {
-    second->transform().SetLocalPosition({0, 470, 0});
+    second->transform().SetLocalPosition({0, 420, 0});
   }
   Button* cont = ActionButton(f,
                               {.name = "ContinueButton",
@@ -358,7 +356,8 @@ void BuildSpeedCameraPanels(DrivingUi& ui, GameObject& slot, GameObject& modal) 
   Line(c, "CaptureTitle", "SPEED CAPTURED!", {0, 90}, {720, 70}, 52, palette::kAccent, true);
   w.captureSpeedLabel =
       Line(c, "CaptureSpeed", "0", {-120, 5}, {260, 100}, 90, palette::kText, true, TextAlignment::MiddleRight);
-  Line(c, "CaptureUnit", "KM/H", {60, -10}, {120, 50}, 30, palette::kTextDim, true, TextAlignment::MiddleLeft);
+  ui.menu.KMHLabels.push_back(
+      Line(c, "CaptureUnit", "KPH", {75, -10}, {120, 50}, 30, palette::kTextDim, true, TextAlignment::MiddleLeft));
   IconImage(c, "Coin", Icon::Coin, {180, 5}, 50);
   w.captureCashLabel = Line(c, "CaptureCash", "0", {290, 5}, {160, 60}, 44, kGold, true, TextAlignment::MiddleLeft);
   ActionButton(c,
@@ -376,7 +375,7 @@ void BuildSpeedCameraPanels(DrivingUi& ui, GameObject& slot, GameObject& modal) 
   AddFade(flash->gameObject(), 1, 0, 0.5f)->onFinished.AddAction(ui.target, "DisableFlash");
   w.flash = Hidden(&flash->gameObject());
 
-  Image* slow = Card(slot, "TooSlowPanel", {0, -230}, {700, 250}, palette::kPanel, kTop);
+  Image* slow = Card(slot, "TooSlowPanel", {0, -300}, {700, 250}, palette::kPanel, kTop);
   GameObject& s = slow->gameObject();
   Line(s, "TooSlowTitle", "TOO SLOW!", {0, 80}, {660, 70}, 56, palette::kRed, true);
   Line(s, "RequiredText", "REQUIRED", {-160, 15}, {260, 40}, 26, palette::kTextDim, true);

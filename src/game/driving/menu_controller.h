@@ -177,11 +177,11 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Ref<AudioSource> clickSource;
 
   // ---- Drift, jump and cash scoring (menu_controller_scoring.cpp) ------------------------------
-  float scoreToShow = 0;   // m, the running jump or drift
-  std::string scoreType;   // "jump" or "drift"
+  float scoreToShow = 0;  // m, the running jump or drift
+  std::string scoreType;  // "jump" or "drift"
   bool jumpActivated = false;
   bool driftActivated = false;
-  Vec3 jumpedPoint;        // take-off, written by the car's CarCollision
+  Vec3 jumpedPoint;  // take-off, written by the car's CarCollision
   Vec3 prevDriftPoint;
   float totalJumpScore = 0;
   bool cashBonusActive = false;

@@ -46,7 +46,8 @@ std::string Speed(float value) { return FormatNumber(value, "#"); }
 void MenuController::SpeedCamera() {
   EventProperties* camera = eventProperties.Get();
   VehicleController* car = vehicleController.Get();
-  if (!camera || !car || eventRunning) return;
+  // Not during a challenge, nor over the photo of the last capture.
+  if (!camera || !car || eventRunning || (challengeUi.capturePanel && challengeUi.capturePanel->activeSelf())) return;
   currentSpeed = car->Speed();
   if (currentSpeed >= requiredSpeed) {
     Engine& e = engine();

@@ -11,8 +11,8 @@ TEST(ChallengeTimer, ShowsMinutesSecondsAndHundredthsNeverAHundredOrBelowZero) {
     const char* shown;
   };
   const Case cases[] = {
-      {61.5f, "01:01:50"}, {0.996f, "00:00:99"}, {59.996f, "00:59:99"}, {-0.0067f, "00:00:00"},
-      {0, "00:00:00"},     {125.25f, "02:05:25"},
+      {61.5f, "01:01:50"},    {0.996f, "00:00:99"}, {59.996f, "00:59:99"},
+      {-0.0067f, "00:00:00"}, {0, "00:00:00"},      {125.25f, "02:05:25"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatTime(c.seconds), c.shown) << c.seconds;
 }
