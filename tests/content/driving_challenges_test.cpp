@@ -300,3 +300,123 @@ TEST_F(SpeedCameras, PassesBelowTheRequiredSpeed) {
 
 }  // namespace
 }  // namespace cw::content
+
+namespace cw::content {
+namespace {
+
+class ScoredChallenges : public Challenges {};
+
+TEST_F(ScoredChallenges, ASmashShowIsScoredByPointAndAntiBoxes) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("StreetShow", 0);
+  ASSERT_NE(trigger, nullptr);
+  Properties(trigger).requiredPointsToComplete = 900;
+  const int win = Properties(trigger).winCash, bet = Properties(trigger).loseCash;
+  Enter(trigger);
+  Click(std::string(kOffer) + "/OfferAccept");
+  Click(Path("BetPanel/BetCard/AcceptBet"));
+  EXPECT_TRUE(Shown(m.challengeUi.loadingPanel));
+  Seconds(5.6f);
+  ASSERT_TRUE(m.streetShowParent);
+  EXPECT_TRUE(m.timerClass && m.timerClass->gameObject().activeSelf());
+  EXPECT_EQ(TextOf(m.challengeUi.streetShow.requiredLabel), "900");
+
+  // An anti box first: the popup in red.
+  GameObject* anti = nullptr;
+  GameObject* point = nullptr;
+  for (const auto& child : m.streetShowParent->children()) {
+    GameObject* box = child.get();
+    if (!anti && box->tag() == "antibox") anti = box;
+    if (!point && box->tag() == "pointbox") point = box;
+  }
+  ASSERT_NE(anti, nullptr);
+  ASSERT_NE(point, nullptr);
+  Enter(anti);
+  EXPECT_EQ(m.smashPoints, -300);
+  EXPECT_EQ(TextOf(m.challengeUi.streetShow.smashPopupLabel), "Smash:  -300");
+  EXPECT_EQ(m.challengeUi.streetShow.smashPopupLabel->color.r, 0.9f);
+  Enter(point);
+  EXPECT_EQ(m.smashPoints, 0);
+  for (int i = 0; i < 2; ++i) Operations::Call(m, "StreetShowPointUp", OpArg(300));
+  EXPECT_TRUE(m.eventRunning);
+  Operations::Call(m, "StreetShowPointUp", OpArg(300));
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_EQ(Cash(), 5000 - bet + win);
+  Operations::Call(m, "StreetShowPointUp", OpArg(300));  // after the win: nothing
+  EXPECT_EQ(m.smashPoints, 900);
+  // The timer stopped with the win: running out later cannot turn it into a loss.
+  Seconds(3);
+  EXPECT_FALSE(Shown(m.challengeUi.failurePanel));
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("StreetShow", "0")), 1);
+}
+
+TEST_F(ScoredChallenges, ADriftChallengeIsScoredByDrifts) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("DriftExtreme", 0);  // even: against the clock
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_FALSE(Properties(trigger).driftCheckpointMode);
+  const int goal = Properties(trigger).requiredPointsToComplete;
+  AcceptAndGo(trigger);
+  Seconds(1);
+  EXPECT_TRUE(m.driftEventMode);
+  EXPECT_TRUE(M::driftExtremeMode);
+  m.scoreType = "drift";
+  m.scoreToShow = static_cast<float>(goal) - 1;
+  Operations::Call(m, "FinishedScore");
+  EXPECT_TRUE(m.eventRunning);
+  EXPECT_EQ(TextOf(m.challengeUi.driftExtreme.pointsLabel), FormatNumber(goal - 1, "n0"));
+  m.scoreToShow = 5;
+  Operations::Call(m, "FinishedScore");
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_FALSE(M::driftExtremeMode);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("DriftExtreme", "0")), 1);
+}
+
+TEST_F(ScoredChallenges, ACheckpointDriftWithTooFewPointsFailsAtTheLastCheckpoint) {
+  store.SetInt("Cash", 5000);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("DriftExtreme", 1);
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_TRUE(Properties(trigger).driftCheckpointMode);
+  AcceptAndGo(trigger);
+  EXPECT_FALSE(m.timerClass && m.timerClass->gameObject().activeSelf()) << "untimed";
+  ASSERT_TRUE(m.checkpointCollider);
+  PassAllCheckpoints(m);
+  EXPECT_FALSE(m.eventRunning);
+  RunResults();
+  EXPECT_TRUE(Shown(m.challengeUi.failurePanel));
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("DriftExtreme", "1")), 0);
+  Enter(m.checkpointCollider.Get());  // re-entering the last gate after the failure pays nothing
+  Operations::Call(m, "MoveCheckpointCollider");
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("DriftExtreme", "1")), 0);
+}
+
+TEST_F(ScoredChallenges, AParkourRunsWithoutDownforceAndSkipsACheckpointForADiamond) {
+  store.SetInt("Cash", 5000);
+  store.SetInt("Diamond", 1);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("Parkour", 0);
+  ASSERT_NE(trigger, nullptr);
+  AcceptAndGo(trigger);
+  EXPECT_TRUE(M::dontApplyDownforce);
+  EXPECT_FALSE(M::vehicleController->applyDownforce);
+  EXPECT_TRUE(Shown(m.challengeUi.parkour.nextCheckpointButton));
+  Operations::Call(m, "NextParkourCheckpoint");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(m.currentCheckpointNumber, 1);
+  Frames(2);
+  EXPECT_NEAR(Distance(M::carObject->transform().position(), m.lastCheckpointPosition + Vec3{0, 3, 0}), 0, 0.5f)
+      << "the car is put above the checkpoint it skipped from";
+  Operations::Call(m, "NextParkourCheckpoint");  // no diamond left: the market, no move
+  EXPECT_EQ(m.currentCheckpointNumber, 1);
+  PassAllCheckpoints(m);
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_FALSE(M::dontApplyDownforce);
+  EXPECT_TRUE(M::vehicleController->applyDownforce);
+  EXPECT_EQ(store.GetInt(game::EventLevelKey("Parkour", "0")), 1);
+}
+
+}  // namespace
+}  // namespace cw::content

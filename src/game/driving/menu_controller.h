@@ -503,6 +503,7 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Routine ReduceLoseTextCo(int loseCash);
   Routine SmashPopupTimer(int generation);
   void SetUpChallenge(const std::string& kind);
+  void SetDownforceOff(bool off);
   void StartTimer();
   void PlaceCar(Vec3 position, Quat rotation);
   void PlaceCheckpointCollider(const char* path);

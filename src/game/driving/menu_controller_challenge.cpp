@@ -304,7 +304,7 @@ void MenuController::SetUpChallenge(const std::string& kind) {
     SetShown(d->returnButton, true);
     PlaceCheckpointCollider("Events/CheckpointColliderParkour");
     SetText(d->totalLabel, count);
-    M::dontApplyDownforce = true;
+    SetDownforceOff(true);
   } else if (kind == "StreetShow" && d) {
     SetText(d->extraTimeLabel, extra);
     SetShown(d->extraTimeButton, true);
@@ -421,6 +421,12 @@ Routine MenuController::CountDown() {
   co_await Seconds{1};
   GasButton::pressed = false;
   SetShown(challengeUi.startPanel, false);
+}
+
+// The parkour's flag, and the car's own switch it stands for (nothing else reads the flag).
+void MenuController::SetDownforceOff(bool off) {
+  M::dontApplyDownforce = off;
+  if (VehicleController* car = vehicleController.Get()) car->applyDownforce = !off;
 }
 
 // ---- Lookups -------------------------------------------------------------------------------------

@@ -234,7 +234,7 @@ void MenuController::FinishedEvent() {
   Engine& e = engine();
   eventRunning = false;
   eventFinished = true;
-  M::dontApplyDownforce = false;
+  SetDownforceOff(false);
   SetActiveAllButtons(false);
   SaveEvent();
   SetShown(gamePlayUI, false);
@@ -397,7 +397,7 @@ void MenuController::CleanUpChallenge(bool destroyLayout) {
     driftEventMode = false;
     SetShown(doubleDriftButton, false);
   }
-  M::dontApplyDownforce = false;
+  SetDownforceOff(false);
   checkpoints.clear();
 }
 
@@ -428,7 +428,7 @@ Routine MenuController::LeaveChallenge() {
   Replay(flashEventContinue, UiTweenKind::Alpha);
   co_await RealSeconds{0.2f};
   if (VehicleController* car = vehicleController.Get()) car->SetEnabled(true);
-  M::dontApplyDownforce = false;
+  SetDownforceOff(false);
   SetShown(challengeUi.failurePanel, false);
   SetShown(challengeUi.resultsGroup, false);
   EnableCarSounds(true);
@@ -446,7 +446,7 @@ void MenuController::CancelEvent() {
   }
   eventMenu = zeroLose = false;
   eventRunning = false;
-  M::dontApplyDownforce = false;
+  SetDownforceOff(false);
   e.time().timeScale = 1;
   SetActiveAllButtons(true);
   StopRoutine(countdownCo);
