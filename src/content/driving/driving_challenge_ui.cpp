@@ -126,6 +126,7 @@ void BuildBetPanel(DrivingUi& ui, GameObject& slot) {
   w.videoLabel = CaptionOf(video);
   AddFade(s, 0, 1, 0.25f);
   w.betPanel = Hidden(&s);
+  ui.menu.eventOfferPanel = w.betPanel;  // what the market hides and gives back over a challenge menu
 }
 
 // ---- Dashboards ------------------------------------------------------------------------------
@@ -315,12 +316,27 @@ void BuildResults(DrivingUi& ui, GameObject& modal) {
   Button* cont = ActionButton(f,
                               {.name = "ContinueButton",
                                .caption = "CONTINUE",
-                               .position = {0, -210},
-                               .size = {340, 96},
+                               .position = {170, -210},
+                               .size = {300, 96},
                                .style = ButtonStyle::Success},
                               ui.target, "FinishedContinue");
   AddFade(cont->gameObject(), 0, 1, 0.3f);
   w.continueButton = Hidden(&cont->gameObject());
+  // The market's double-cash offer on the same screen.
+  Button* twice = ActionButton(f,
+                               {.name = "DoubleCashButton",
+                                .caption = "x2 CASH",
+                                .position = {-170, -210},
+                                .size = {300, 96},
+                                .style = ButtonStyle::Primary,
+                                .hasIcon = true,
+                                .icon = Icon::Play},
+                               ui.target, "DoubleCashAD");
+  ui.menu.doubleCashButton = Hidden(&twice->gameObject());
+  ui.menu.resultRewardLabel = w.rewardLabel;
+  ui.menu.resultCashLabel = w.cashLabels[0];
+  ui.menu.cashPivot = w.cashPivot;
+  if (Label* cash = w.cashLabels[0].Get()) ui.menu.cashBackground = cash->gameObject().parentObject();
   w.finishPanel = Hidden(&f);
 
   Image* failure = Card(r, "FailurePanel", {0, 0}, {900, 520});

@@ -306,6 +306,9 @@ Routine MenuController::ResultRoutine(bool won) {
   if (engine().activeSceneName() == scenes::kStunt)
     if (GamePlayManager* g = gpm.Get(); g && static_cast<size_t>(g->stuntLevel) < g->rewards.size())
       totalReward = g->rewards[static_cast<size_t>(g->stuntLevel)];
+  resultReward = totalReward;
+  doubleCashPaid = false;
+  SetShown(doubleCashButton, false);
   co_await RealSeconds{0.1f};
 
   ResetCarInputs();
@@ -345,6 +348,7 @@ Routine MenuController::ResultRoutine(bool won) {
   }
   SetShown(w.continueButton, true);
   Replay(w.continueButton, UiTweenKind::Alpha);
+  SetShown(doubleCashButton, reward > 0);
 }
 
 // ---- The ways out --------------------------------------------------------------------------------
