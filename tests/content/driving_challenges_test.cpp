@@ -420,3 +420,22 @@ TEST_F(ScoredChallenges, AParkourRunsWithoutDownforceAndSkipsACheckpointForADiam
 
 }  // namespace
 }  // namespace cw::content
+
+namespace cw::content {
+namespace {
+
+TEST_F(Challenges, AWonStuntChallengeOpensTheNextStuntLevel) {
+  store.SetInt("Cash", 50000);
+  MenuController& m = Open("Stunt");
+  GameObject* start = engine->Find("ParkourStart100");
+  ASSERT_NE(start, nullptr);
+  GameObject* trigger = &start->transform().Find("Trigger")->gameObject();
+  AcceptAndGo(trigger);
+  PassAllCheckpoints(m);
+  EXPECT_FALSE(m.eventRunning);
+  EXPECT_EQ(store.GetInt("Currentlevel"), 1);
+  EXPECT_EQ(m.totalReward, GamePlay().rewards[0]);
+}
+
+}  // namespace
+}  // namespace cw::content

@@ -248,6 +248,8 @@ TEST_F(WorldContent, TheCarDrivesAlongEachStuntDeckWithoutFallingThrough) {
     Frames(30);
     VehicleController* car = M::vehicleController.Get();
     ASSERT_NE(car, nullptr);
+    // The level's parkour start 20 m ahead would offer its challenge, in slow motion.
+    if (GameObject* starter = engine->Find("ParkourStart" + std::to_string(100 + level))) starter->SetActive(false);
     Vec3 start = car->transform().position();
     EXPECT_NEAR(start.x, StuntStartPoint(level).x, 0.5f);
     car->gasInput = 0.4f;
