@@ -416,37 +416,65 @@ void BuildScreenPlaceholders(GarageUi& ui) {
   g.selectorDotsParent->SetActive(false);
   g.bgImage = Node(*visual, "Background", {0, 0}, {10, 10});
 
-  // The body-parts screen: its parts arrive with their shop; until then it says so.
+  // The body-parts screen: spoilers or hoods of the car on show, one at a time, and INSTALL.
   GameObject* parts = FullScreen(ui.canvas, "Parts");
   parts->SetActive(false);
   AddFade(*parts, 0, 1, 0.35f);
   g.partsParent = parts;
   Image* card = Panel(*parts, {.name = "Panel",
-                               .position = {-40, 0},
-                               .size = {640, 360},
+                               .position = {-40, -40},
+                               .size = {560, 520},
                                .color = palette::kPanel,
                                .radius = 24,
                                .anchor = kRight});
-  IconImage(card->gameObject(), "Icon", Icon::Gear, {0, -70}, 72, palette::kAccent, kTop);
-  Text(card->gameObject(), {.name = "Heading",
-                            .text = "BODY PARTS",
-                            .position = {0, -150},
-                            .size = {560, 56},
-                            .fontSize = 40,
-                            .color = palette::kText,
-                            .bold = true,
-                            .alignment = TextAlignment::MiddleCenter,
-                            .anchor = kTop});
-  Text(card->gameObject(), {.name = "Text",
-                            .text = "Spoilers, hoods and roof scoops are on their way to the shop. Check back soon.",
-                            .position = {0, -240},
-                            .size = {540, 110},
-                            .fontSize = 24,
-                            .color = palette::kTextDim,
-                            .bold = false,
-                            .alignment = TextAlignment::UpperCenter,
-                            .anchor = kTop});
-
+  GameObject& c = card->gameObject();
+  Text(c, {.name = "Heading",
+           .text = "BODY PARTS",
+           .position = {0, -30},
+           .size = {500, 56},
+           .fontSize = 40,
+           .bold = true,
+           .anchor = kTop});
+  ActionButton(c, {"SpoilersTab", "SPOILERS", {-126, -110}, {236, 76}, ButtonStyle::Secondary, kTop, 26}, ui.target,
+               "InstantiateSpoilers");
+  ActionButton(c, {"HoodsTab", "HOODS", {126, -110}, {236, 76}, ButtonStyle::Secondary, kTop, 26}, ui.target,
+               "InstantiateHoods");
+  IconButton(c, "PreviousPartArrow", Icon::ChevronLeft, {60, 10}, 84, ui.target, "PreviousPart", {}, kLeft);
+  IconButton(c, "NextPartArrow", Icon::ChevronRight, {-60, 10}, 84, ui.target, "NextPart", {}, kRight);
+  g.partNameLabel = Text(c, {.name = "PartName",
+                             .text = "CHOOSE A PART",
+                             .position = {0, 30},
+                             .size = {300, 50},
+                             .fontSize = 32,
+                             .bold = true});
+  g.partPriceLabel = Text(c, {.name = "PartPrice",
+                              .text = "",
+                              .position = {0, -24},
+                              .size = {300, 44},
+                              .fontSize = 30,
+                              .color = palette::kAccent,
+                              .bold = true});
+  Button* install = ActionButton(
+      c, {"InstallPartButton", "INSTALL", {0, 40}, {300, 92}, ButtonStyle::Primary, kBottom, 34, true, Icon::Wrench},
+      ui.target, "InstallPart");
+  install->gameObject().SetActive(false);
+  g.partInstallButton = &install->gameObject();
+  Image* fitted = Panel(c, {.name = "PartInstalled",
+                            .position = {0, 40},
+                            .size = {300, 92},
+                            .color = {0.2f, 0.82f, 0.42f, 0.25f},
+                            .radius = 16,
+                            .anchor = kBottom});
+  IconImage(fitted->gameObject(), "Check", Icon::Check, {-90, 0}, 40, palette::kGreen);
+  Text(fitted->gameObject(), {.name = "Caption",
+                              .text = "FITTED",
+                              .position = {20, 0},
+                              .size = {200, 60},
+                              .fontSize = 32,
+                              .color = palette::kGreen,
+                              .bold = true});
+  fitted->gameObject().SetActive(false);
+  g.partInstalledBadge = &fitted->gameObject();
 }
 
 }  // namespace cw::content

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -6,6 +7,7 @@
 
 namespace cw {
 class GameObject;
+class Label;
 }  // namespace cw
 
 namespace cw::game {
@@ -17,6 +19,17 @@ class MainGarageManager;
 struct BodyPartFields {
   Ref<GameObject> partsParent;
   std::vector<Ref<GameObject>> allPartButtons;
+  // Preview copies of the car's part models on its parts anchor, one list shown at a time.
+  std::vector<Ref<GameObject>> spoilers;
+  std::vector<Ref<GameObject>> hoods;
+  std::vector<Ref<GameObject>> roofScoops;  // no models exist; never filled
+  std::string currentPartType;              // "Spoilers", "Hoods" or "" before a list is chosen
+  int currentPartNumber = -1;               // the entry on show in the chosen list
+  int shownPartNumber = -1;                 // the entry last shown, hidden by the next step
+  Ref<Label> partNameLabel;
+  Ref<Label> partPriceLabel;
+  Ref<GameObject> partInstallButton;
+  Ref<GameObject> partInstalledBadge;
 };
 
 // Binds this concern's operations by name (called from MainGarageManager::BindOperations).

@@ -96,6 +96,14 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void CloseLookView();
   void OpenParts();
 
+  // ---- Body parts --------------------------------------------------------------------------------
+  void InstantiateSpoilers();
+  void InstantiateHoods();
+  void UpdateShowingPart();
+  void NextPart();
+  void PreviousPart();
+  void InstallPart();
+
   // ---- Messages, prompts and dialogs -------------------------------------------------------------
   void OpenMessage(std::string message);
   void CloseMessage();
@@ -236,6 +244,11 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void ScrollBy(ScrollView* view, float amount);
   void RefreshStoreWarning();
   void AttachMarketPanel();
+
+  // Body parts.
+  void LoadPartPreviews(std::string type);
+  void ClearPartPreviews();
+  void RefreshPartLabels();
 
   // Map screen.
   void BuildMapCards();

@@ -126,6 +126,7 @@ void MainGarageManager::BackFromVisual() {
 
 void MainGarageManager::BackFromParts() {
   if (currentCustomizationMenu != S::kMain) return;
+  ClearPartPreviews();
   ChangeTitle(std::string(garage_texts::kGarageTitle));
   SetShown(partsParent, false);
   MoveRig(startedCameraCenterPos);
