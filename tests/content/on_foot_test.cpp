@@ -129,5 +129,59 @@ TEST_F(OnFoot, TheScriptsInputReachesTheWalkerThroughTheAxes) {
   EXPECT_FALSE(game::PlayerInputRoute::AxisReaderInControl());
 }
 
+// The car's speed at the moment of leaving picks the way out: 5 km/h or more throws the limp body.
+struct ExitCase {
+  float kmh;
+  bool limp;
+};
+class LeavingAtSpeed : public OnFoot, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(LeavingAtSpeed, FiveKilometresAnHourOrMoreThrowsTheLimpBody) {
+  VehicleController* car = Car();
+  ASSERT_NE(car, nullptr);
+  auto* body = car->gameObject().GetComponent<Rigidbody>();
+  body->SetVelocity(car->transform().forward() * (GetParam().kmh / 3.6f));
+  ASSERT_NEAR(car->Speed(), GetParam().kmh, 1e-3f);
+  Operations::Call(GamePlay(), "ExitCarset");
+  Seconds(0.6f);
+  EXPECT_EQ(GamePlay().limp(), GetParam().limp);
+  EXPECT_EQ(Walker().activeSelf(), !GetParam().limp);
+}
+INSTANTIATE_TEST_SUITE_P(OnFoot, LeavingAtSpeed, ::testing::Values(ExitCase{4.9f, false}, ExitCase{5, true}));
+
+TEST_F(OnFoot, TheLimpBodyIsThrownWithTheCarComesToRestAndTheWalkerStandsUpWhereItLies) {
+  Car()->gameObject().GetComponent<Rigidbody>()->SetVelocity(Car()->transform().forward() * 15);
+  const Vec3 from = Walker().transform().position();
+  Operations::Call(GamePlay(), "ExitCarset");
+  Seconds(0.5f);
+  ASSERT_TRUE(GamePlay().limp());
+  GameObject* limp = GamePlay().limpBody();
+  std::vector<Rigidbody*> parts;
+  limp->GetComponentsInChildren<Rigidbody>(parts);
+  EXPECT_GE(parts.size(), 10u);  // a jointed figure, not one tumbling body
+  Transform* hips = limp->transform().Find("mixamorig:Hips");
+  ASSERT_NE(hips, nullptr);
+  // Every part stays joined to the next: no limb flies off.
+  Seconds(2.3f);
+  for (Rigidbody* part : parts) EXPECT_LT(Distance(part->transform().position(), hips->position()), 1.3f);
+  EXPECT_LT(hips->gameObject().GetComponent<Rigidbody>()->velocity().Length(), 1.0f);
+  const Vec3 restedAt = hips->position();
+  EXPECT_GT(Distance(restedAt, from), 3.0f);  // thrown along, not dropped in place
+  Seconds(0.8f);                              // 0.4 s of tweens, then 3 s as a limp body
+  EXPECT_FALSE(GamePlay().limp());
+  EXPECT_TRUE(Walker().activeSelf());
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Zombie Stand Up");
+  const Vec3 at = Walker().transform().position();
+  EXPECT_LT(std::hypot(at.x - restedAt.x, at.z - restedAt.z), 0.3f);
+  EXPECT_TRUE(GamePlay().onFoot());
+  EXPECT_EQ(EnabledListeners(), 1);
+  // Standing, it walks and gets back in as after a normal exit.
+  Seconds(2.2f);
+  EXPECT_EQ(Walker().GetComponent<Animator>()->currentStateName(), "Idle");
+  Operations::Call(GamePlay(), "EnterTheCar");
+  Seconds(2.5f);
+  EXPECT_TRUE(GamePlay().moveToDoor);
+}
+
 }  // namespace
 }  // namespace cw::content

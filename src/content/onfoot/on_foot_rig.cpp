@@ -117,6 +117,8 @@ void AddOnFoot(Scene& scene, game::GamePlayManager& gamePlay, GameObject& onFoot
   gamePlay.playerCamera = camera;
   gamePlay.playerRagdoll = LimpBodyTemplate(scene.engine());
   gamePlay.carControls = carControls;
+  for (const char* name : {"DialPivot", "NosGauge"})
+    if (GameObject* o = scene.Find(name)) gamePlay.carHud.emplace_back(o);
   // The look pad first, so the buttons lie above it.
   gamePlay.playerControls = BuildWalkingControls(onFootSlot);
   GameObject& target = gamePlay.gameObject();

@@ -52,6 +52,7 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   Ref<GameObject> playerControls;
   Ref<GameObject> carControls;
   Ref<GameObject> intellegentDistance;
+  std::vector<Ref<GameObject>> carHud;  // shown only while driving (the speed dial, the nitro gauge)
   bool moveToDoor = false;  // the walker sits in the car after getting in
   static constexpr float kFastExitSpeed = 5;   // km/h: leaving at this speed or more throws the limp body
   static constexpr float kStandUpDelay = 3;    // s of game time as a limp body

@@ -161,6 +161,7 @@ void GamePlayManager::ShowOnFoot(bool walking) {
     if (auto* listener = camera->GetComponent<AudioListener>()) listener->SetEnabled(walking);
   }
   SetShown(carControls, !walking);
+  for (const Ref<GameObject>& o : carHud) SetShown(o, !walking);
   SetShown(playerControls, walking);
   SetShown(intellegentDistance, walking);
 }
@@ -211,6 +212,7 @@ void GamePlayManager::ExitNormally() {
           if (auto* follow = camera->GetComponent<WalkingCamera>()) {
             follow->target = &who->transform();
             follow->defaultDistance = 2.82f;
+            follow->height = WalkingCamera::kWalkerHeight;
             follow->SnapBehind(Forward(who->transform()));
           }
         g->leaving_ = false;
@@ -263,6 +265,7 @@ void GamePlayManager::ExitFast() {
         if (auto* follow = camera->GetComponent<WalkingCamera>()) {
           follow->target = hips ? hips : &who->transform();
           follow->defaultDistance = 3.5f;
+          follow->height = WalkingCamera::kLimpHeight;
           follow->SnapBehind(carForward);
         }
       // 5.6: every part flies on with the car; the hips get the throw's extra kick.
@@ -313,6 +316,7 @@ void GamePlayManager::StandUp() {
       follow->target = &walker->transform();
       follow->defaultDistance = 2.82f;
       follow->followSmoothing = 10;
+      follow->height = WalkingCamera::kWalkerHeight;
     }
   SetCarried(*walker, false);
   moveToDoor = false;

@@ -12,11 +12,13 @@ namespace cw::game {
 class WalkingCamera : public Behaviour<WalkingCamera> {
  public:
   static constexpr std::string_view kTypeName = "WalkingCamera";
+  static constexpr float kWalkerHeight = 1.5f;  // m above the walker's feet
+  static constexpr float kLimpHeight = 0.6f;    // m above the limp body's hips
 
   Ref<Transform> target;
   float defaultDistance = 2.82f;  // m
   float followSmoothing = 10;     // 1/s
-  float height = 1.5f;            // m above the target's origin, the point looked at
+  float height = kWalkerHeight;   // m above the target's origin, the point looked at
   float yaw = 0;                  // degrees about up, 0 looks along +z
   float pitch = 12;               // degrees down
   float keyTurnSpeed = 90;        // degrees per second with Q/E

@@ -97,6 +97,7 @@ class PhysicsSystem : public EngineSystem {
 
  private:
   friend class Collider;
+  friend class ConfigurableJoint;
   friend class Rigidbody;
   friend class WheelCollider;
   friend class physics_detail::PhysicsWorld;

@@ -7,6 +7,7 @@
 #include "platform/physics/detail/baked_mesh.h"
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/shape_builder.h"
+#include "platform/physics/configurable_joint.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -121,11 +122,15 @@ void PhysicsWorld::ScanScene() {
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> colliders;
   std::vector<WheelCollider*> wheels;
+  std::vector<ConfigurableJoint*> joints;
   for (auto& root : scene_->roots()) {
     root->GetComponentsInChildren(bodies);
     root->GetComponentsInChildren(colliders);
     root->GetComponentsInChildren(wheels);
+    root->GetComponentsInChildren(joints);
   }
+  for (ConfigurableJoint* j : joints)
+    if (j->IsActiveAndEnabled() && !*j->world_) Add(*j);
   for (Rigidbody* rb : bodies)
     if (rb->IsActiveAndEnabled() && !rb->state_->world) Add(*rb);
   for (Collider* c : colliders)
@@ -185,6 +190,10 @@ void PhysicsWorld::DetachAll(std::vector<Component*>& survivors) {
   pendingWheels_.clear();
   looseWheels_.clear();
   rejoin_.clear();
+  for (JointLink& link : links_) world_->removeConstraint(link.constraint.get());
+  links_.clear();
+  for (ConfigurableJoint* j : joints_) *j->world_ = nullptr;
+  joints_.clear();
   for (auto& up : bodies_) RemoveFromBullet(*up);
   for (auto& up : bodies_) tracker_.Forget(*up);
   dynamics_.clear();
@@ -210,6 +219,7 @@ Body* PhysicsWorld::FindBody(uint32_t seq) const {
 }
 
 void PhysicsWorld::DestroyBody(Body& body) {
+  DropLinksOf(body);
   RemoveFromBullet(body);
   tracker_.Forget(body);
   if (body.kind == BodyKind::Dynamic) {

@@ -20,6 +20,7 @@
 namespace cw {
 class Collider;
 class Component;
+class ConfigurableJoint;
 class PhysicsSystem;
 class Rigidbody;
 class Scene;
@@ -55,6 +56,10 @@ class PhysicsWorld {
   void Remove(Collider& c);
   void Add(WheelCollider& w);
   void Remove(WheelCollider& w);
+  // Joints join at once; those asking to simulate get a constraint once both bodies are in.
+  void Add(ConfigurableJoint& j);
+  void Remove(ConfigurableJoint& j);
+  bool Simulates(const ConfigurableJoint& j) const;
   // Joins the enabled components of the scene not seen yet (the system was added late).
   void ScanScene();
   bool scanned = false;
@@ -125,6 +130,16 @@ class PhysicsWorld {
   bool PushSingle(Single& single);
   bool PushDynamic(Body& body);
   void PullDynamic(Body& body);
+  // Joints: constraints made before a step, dropped with either body.
+  struct JointLink {
+    ConfigurableJoint* joint;
+    const Body* a;
+    const Body* b;  // null: held to the world
+    std::unique_ptr<btTypedConstraint> constraint;
+  };
+  void SyncJoints();
+  void MakeConstraint(ConfigurableJoint& joint, Body& a, Body* b);
+  void DropLinksOf(const Body& body);
   void Deliver(const PhysicsEvent& event, uint32_t selfSeq, GameObject& receiver, GameObject& other, bool sideA);
 
   PhysicsSystem* system_;
@@ -156,6 +171,8 @@ class PhysicsWorld {
   std::vector<WheelCollider*> scratchWheels_;
   std::vector<Rigidbody*> scratchBodies_;
   WheelScratch wheelScratch_;
+  std::vector<ConfigurableJoint*> joints_;
+  std::vector<JointLink> links_;
 };
 
 }  // namespace cw::physics_detail

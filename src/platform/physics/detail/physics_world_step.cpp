@@ -171,6 +171,7 @@ void PhysicsWorld::Step(float dt) {
     if (!b->wheels.empty() && b->inWorld) WheelDynamics::Step(*this, *b, dt, wheelScratch_);
   for (WheelCollider* w : looseWheels_) WheelDynamics::Follow(*this, *w, nullptr, dt);
 
+  SyncJoints();
   world_->stepSimulation(dt, 1, dt);
 
   for (Body* b : dynamics_) PullDynamic(*b);
