@@ -49,6 +49,8 @@ void RegisterGarageAudio(Resources& resources) {
                                      [] { return SynthWhoosh("Install1", 0.5f); });
   resources.RegisterAsset<AudioClip>(std::string(garage_audio::kInstall2),
                                      [] { return SynthCrash("Install2", 0.35f, 9); });
+  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kPaint), [] { return SynthWhoosh("Paint", 0.35f); });
+  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kSelect), [] { return SynthClick("Select"); });
 }
 
 void BuildGarageAudio(Scene& scene, Resources& resources, game::MainGarageManager& garage) {
@@ -70,6 +72,8 @@ void BuildGarageAudio(Scene& scene, Resources& resources, game::MainGarageManage
   garage.upgradeClip = resources.LoadAsset<AudioClip>(garage_audio::kUpgrade);
   garage.installPartClips = {resources.LoadAsset<AudioClip>(garage_audio::kInstall1),
                              resources.LoadAsset<AudioClip>(garage_audio::kInstall2)};
+  garage.visualPaintClip = resources.LoadAsset<AudioClip>(garage_audio::kPaint);
+  garage.visualSelectorClip = resources.LoadAsset<AudioClip>(garage_audio::kSelect);
 }
 
 }  // namespace cw::content

@@ -93,6 +93,7 @@ void BuildGarageUi(Scene& scene, game::MainGarageManager& garage, GameObject& ta
   BuildDrivePanel(menu);
   BuildScreenPlaceholders(menu);
   BuildMapsScreen(ui);
+  BuildCustomizationScreen(menu);
   BuildSettingsPanel(ui);
   BuildDialogs(ui);
   BuildPrompts(ui);
@@ -320,7 +321,7 @@ void BuildMainButtons(GarageUi& ui) {
   const ActionEntry actions[] = {
       {"CarsButton", "CARS", Icon::Car, 1110, 180, ButtonStyle::Secondary, "OpenCars"},
       {"UpgradeButton", "UPGRADE", Icon::Wrench, 886, 210, ButtonStyle::Secondary, "OpenUpgrade"},
-      {"CustomizeButton", "PAINT", Icon::Brush, 692, 180, ButtonStyle::Secondary, "OpenMessage"},
+      {"CustomizeButton", "PAINT", Icon::Brush, 692, 180, ButtonStyle::Secondary, "OpenVisual"},
       {"PartsButton", "PARTS", Icon::Gear, 498, 180, ButtonStyle::Secondary, "OpenParts"},
       {"LookButton", "LOOK", Icon::Eye, 304, 180, ButtonStyle::Secondary, "LookButton"},
       {"DriveButton", "DRIVE", Icon::Flag, 0, 290, ButtonStyle::Primary, "DriveButton"},
@@ -330,9 +331,6 @@ void BuildMainButtons(GarageUi& ui) {
         std::string_view(a.name) == "CustomizeButton" || std::string_view(a.name) == "PartsButton";
     GameObject& parent = customisation ? *customise : *row;
     OpArg argument;
-    // The paint shop opens with its own screens; until then the button says so.
-    if (std::string_view(a.operation) == "OpenMessage")
-      argument = std::string("The paint shop is being fitted out. Paint, vinyls, rims and stance arrive soon.");
     Button* b =
         ActionButton(parent, {a.name, a.caption, {-a.offset, 0}, {a.width, 104}, a.style, kRight, 28, true, a.icon},
                      ui.target, a.operation, argument);

@@ -31,6 +31,9 @@ void BuildUpgradePanel(GarageUi& ui);
 void BuildDrivePanel(GarageUi& ui);
 void BuildScreenPlaceholders(GarageUi& ui);
 void BuildMapsScreen(GarageUi& ui);
+// The customisation screen ("Visual"): its step rows, the colour panel, the finishes, the vinyl
+// families and the entry selector, the apply area (garage_ui_customize.cpp).
+void BuildCustomizationScreen(GarageUi& ui);
 void BuildSettingsPanel(GarageUi& ui);
 void BuildDialogs(GarageUi& ui);
 void BuildPrompts(GarageUi& ui);

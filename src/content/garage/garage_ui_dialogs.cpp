@@ -147,6 +147,20 @@ void BuildDialogs(GarageUi& ui) {
                                       .bold = true,
                                       .alignment = TextAlignment::MiddleCenter,
                                       .anchor = kTop});
+  // The customisation part: what is about to be bought (the step's name).
+  GameObject* customPart = Node(*buy.panel, "BuyCustomizationPart", {0, 0}, {880, 560});
+  g.customizationDialogPart = customPart;
+  Heading(*customPart, "APPLY TO YOUR CAR?");
+  g.customizationDialogLabel = Text(*customPart, {.name = "StepName",
+                                                  .text = "",
+                                                  .position = {0, -118},
+                                                  .size = {760, 50},
+                                                  .fontSize = 34,
+                                                  .color = palette::kAccent,
+                                                  .bold = true,
+                                                  .alignment = TextAlignment::MiddleCenter,
+                                                  .anchor = kTop});
+  customPart->SetActive(false);
   GameObject* cashRows = Node(*buy.panel, "CashPriceConfirmation", {0, 0}, {880, 200});
   g.cashPriceConfirmationParent = cashRows;
   PriceRows(*cashRows, Icon::Coin, "YOUR CASH", g.buyPriceLabel, g.buyBankLabel);

@@ -7,7 +7,6 @@
 #include "content/garage/garage_ui.h"
 #include "content/ui/ui_kit.h"
 #include "game/garage/car_shop_arrows_button.h"
-#include "game/garage/install_button.h"
 #include "game/garage/level_selection.h"
 #include "game/garage/main_garage_manager.h"
 #include "platform/ui/alpha_tween.h"
@@ -396,25 +395,6 @@ void BuildScreenPlaceholders(GarageUi& ui) {
                             .fontSize = 26,
                             .color = palette::kText,
                             .bold = true});
-
-  // The customisation screens' frame; their steps fill it.
-  GameObject* visual = FullScreen(ui.canvas, "Visual");
-  visual->SetActive(false);
-  AddFade(*visual, 0, 1, 0.3f);
-  g.visualParent = visual;
-  GameObject* panel = Node(*visual, "CustomizationPanel", {0, 0}, {600, 200}, kBottom);
-  panel->SetActive(false);
-  g.customizationPanel = panel;
-  g.normalCustomizationParent = Node(*panel, "NormalCustomization", {0, 0}, {600, 200});
-  g.installButton = Node(*panel, "InstallButton", {0, 0}, {240, 80});
-  g.installButton->AddComponent<game::InstallButton>();
-  g.installTextLabel =
-      Text(*g.installButton.Get(),
-           {.name = "Caption", .text = "PAINT", .position = {0, 0}, .size = {240, 80}, .fontSize = 30});
-  g.customizationCostParent = Node(*panel, "Cost", {0, 100}, {300, 60});
-  g.selectorDotsParent = Node(*visual, "SelectorDots", {0, 0}, {60, 400}, kRight);
-  g.selectorDotsParent->SetActive(false);
-  g.bgImage = Node(*visual, "Background", {0, 0}, {10, 10});
 
   // The body-parts screen: spoilers or hoods of the car on show, one at a time, and INSTALL.
   GameObject* parts = FullScreen(ui.canvas, "Parts");

@@ -151,9 +151,18 @@ void CarAssembly::SetPartColors(Engine& engine) {
   Material* paint = M::carMainMaterial.get();
   if (!paint) return;
   if (scenes::IsShowroomScene(engine.activeSceneName())) {
+    // The stored family says where the vinyl lives: the shared plain and colourful lists, or the
+    // car's own camouflages. Looking only at the car's own would leave a bought plain or colourful
+    // vinyl off the car, and an unpaid preview on it.
+    std::shared_ptr<Texture> vinyl;
+    if (M::currentVinylType == "Plain" || M::currentVinylType == "Colorful") {
+      const std::string path = "Vinyls/" + M::currentVinylType + "/" + M::currentVinylID;
+      vinyl = engine.resources().LoadAsset<Texture>(path);
+    }
     if (StockCarProperties* shown = ShowroomRecordOrCurrent(engine))
       for (const auto& texture : shown->texture)
-        if (texture && texture->name() == M::currentVinylID) paint->SetMainTexture(texture);
+        if (!vinyl && texture && texture->name() == M::currentVinylID) vinyl = texture;
+    if (vinyl) paint->SetMainTexture(vinyl);
   }
   ProfileStore profile = Profile(engine);
   const std::string& car = M::currentCarID;

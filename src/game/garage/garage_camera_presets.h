@@ -27,6 +27,10 @@ inline constexpr Vec3 kUpgradeRigPosition{-1, 1.28f, 0};
 inline constexpr float kBackFromDetailCameraSeconds = 2.0f;
 inline constexpr float kBackFromDetailRigHeight = 1.0f;
 
+// The customisation steps' camera positions are given for a rig whose main view stands 4.5 m
+// behind the centre; StepCamera scales them to the rig's own distance (cameraStartZ).
+inline constexpr float kStepCameraReferenceZ = -4.5f;
+
 // Parts: the rig to height 1.0.
 inline constexpr float kPartsRigHeight = 1.0f;
 

@@ -19,6 +19,22 @@ inline constexpr std::string_view kMain = "Main";
 inline constexpr std::string_view kSettingsMenu = "SettingsMenu";
 }  // namespace garage_states
 
+// The customisation screen's steps (currentCustomizationMenu inside "Visual", after "Main").
+namespace customization_states {
+inline constexpr std::string_view kPaintMain = "PaintMain";
+inline constexpr std::string_view kVinylsMain = "VinylsMain";
+inline constexpr std::string_view kMetalMain = "MetalMain";
+inline constexpr std::string_view kPaint = "Paint";
+inline constexpr std::string_view kVinyls = "Vinyls";
+inline constexpr std::string_view kMetal = "Metal";
+inline constexpr std::string_view kLeds = "Leds";
+inline constexpr std::string_view kWindowTint = "WindowTint";
+inline constexpr std::string_view kRims = "Rims";
+inline constexpr std::string_view kTuningStance = "TuningStance";
+inline constexpr std::string_view kVisualType = "Visual";  // currentTuningType of the colour and vinyl steps
+inline constexpr std::string_view kPartsType = "Parts";    // currentTuningType of the rim and stance steps
+}  // namespace customization_states
+
 // What the garage writes on screen, and how it writes numbers.
 namespace garage_texts {
 inline constexpr std::string_view kGarageTitle = "GARAGE";
@@ -26,6 +42,7 @@ inline constexpr std::string_view kTuningShopTitle = "TUNING SHOP";
 inline constexpr std::string_view kCarShopTitle = "CAR SHOP";
 inline constexpr std::string_view kUpgradeTitle = "UPGRADE";
 inline constexpr std::string_view kPartsTitle = "PARTS";
+inline constexpr std::string_view kCustomizeTitle = "CUSTOMIZE";
 inline constexpr std::string_view kCareerCreated =
     "  This is your test car to help you start driving. Complete the available challenges and drive to the Car "
     "Shop to buy your first car. Good luck!";

@@ -27,6 +27,14 @@ void MainGarageManager::TweenCamera(float cameraCenterRotationY, float cameraObj
   if (GameObject* pivot = cameraRotatePivot.Get()) Tweens::RotateLocal(*pivot, {0, 0, 0}, kMoveSeconds).SetEase(kEase);
 }
 
+void MainGarageManager::StepCamera(float cameraCenterRotationY, float cameraObjectPositionZ,
+                                   float cameraObjectPositionY, float cameraObjectPositionX,
+                                   float cameraCenterRotationX) {
+  const float scale = cameraStartZ < 0 ? cameraStartZ / kStepCameraReferenceZ : 1.0f;
+  TweenCamera(cameraCenterRotationY, cameraObjectPositionZ * scale, cameraObjectPositionY * scale,
+              cameraObjectPositionX * scale, cameraCenterRotationX);
+}
+
 void MainGarageManager::BackToGarage(int a) {
   if (CameraViewGamepLay* view = cameraView.Get()) view->MoveToTarget(a);
 }

@@ -148,6 +148,9 @@ void MainGarageManager::BuyCarYes() {
 void MainGarageManager::BuyNo() {
   SetShown(buyConfirmationParent, false);
   SetShown(buyconfirmcaryes, false);
+  SetShown(customizationDialogPart, false);
+  pendingCustomization_.clear();
+  SetActiveAllButtons(true);
 }
 
 void MainGarageManager::NotEnoughCash() {

@@ -66,8 +66,7 @@ void MainGarageManager::ConfirmYes() {
   if (currentMenu == S::kGarage) {
     BuyCarYes();
   } else if (currentMenu == S::kVisual || currentMenu == S::kParts) {
-    // Bound by the customisation screens.
-    Operations::Call(*this, "ApplyChanges");
+    ApplyChanges();
   } else if (currentMenu == S::kMaps) {
     // Bound by the map screen.
     Operations::Call(*this, "UnlockMapYes");

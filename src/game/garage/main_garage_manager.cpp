@@ -10,12 +10,14 @@
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
+#include "game/garage/tuning_color_setter.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/texture.h"
 #include "platform/render/time_of_day_sky.h"
 #include "platform/ui/alpha_group.h"
 #include "platform/ui/button.h"
@@ -88,6 +90,7 @@ void MainGarageManager::Awake() {
   CarAssembly::SetBrakeMaterial(0.5f);
   if (Light* light = directionalLight.Get()) light->shadows = LightShadows::None;
   if (GameObject* c = myCamera.Get()) blur = c->GetComponent<BlurEffect>();
+  if (Camera* photo = cam.Get()) photoFieldOfView_ = photo->fieldOfView;
 
   if (openingCount_ == kRatingPromptOpening) ShowRatingPrompt();
 
@@ -229,6 +232,29 @@ void MainGarageManager::PublishState() {
   publish("garageLoaded", [](const MainGarageManager& g) { return g.garageLoaded; });
   publish("mileMultiplier", [](const MainGarageManager& g) { return g.mileMultiplier; });
   PublishMapState();
+  publish("currentCustomizationName", [](const MainGarageManager& g) { return g.currentCustomizationName; });
+  publish("currentTuningType", [](const MainGarageManager& g) { return g.currentTuningType; });
+  publish("currentMetalPrice", [](const MainGarageManager& g) { return g.currentMetalPrice; });
+  publish("currentArrayNumber", [](const MainGarageManager& g) { return g.currentArrayNumber; });
+  publish("currentArrayNumberToRemember", [](const MainGarageManager& g) { return g.currentArrayNumberToRemember; });
+  publish("currentShowingTextures", [](const MainGarageManager& g) {
+    std::string names;
+    for (const auto& t : g.currentShowingTextures) names += (names.empty() ? "" : ",") + (t ? t->name() : "");
+    return names;
+  });
+  publish("currentTextureSelectingType", [](const MainGarageManager& g) { return g.currentTextureSelectingType; });
+  // The colour setter's values, under its own name.
+  auto publishSetter = [&inspector](std::string field, auto read) {
+    inspector.Publish("TuningColorSetter." + field, [read] {
+      MainGarageManager* garage = _instance.Get();
+      TuningColorSetter* setter = garage ? garage->tuningColorSetter.Get() : nullptr;
+      return setter ? InspectValue(read(*setter)) : InspectValue{};
+    });
+  };
+  publishSetter("softness", [](const TuningColorSetter& s) { return s.softness; });
+  publishSetter("metallic", [](const TuningColorSetter& s) { return s.metallic; });
+  publishSetter("paintingType", [](const TuningColorSetter& s) { return s.paintingType; });
+  publishSetter("transparency", [](const TuningColorSetter& s) { return s.transparency; });
 }
 
 void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {
@@ -240,6 +266,7 @@ void MainGarageManager::BindOperations(OperationBinder<MainGarageManager>& b) {
   BindShopOperations(b);
   BindUpgradeOperations(b);
   BindSettingsOperations(b);
+  BindCustomizationOperations(b);
   BindPaintOperations(b);
   BindVinylOperations(b);
   BindRimsAndStanceOperations(b);

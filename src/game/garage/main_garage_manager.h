@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/garage/main_garage_body_parts.h"
+#include "game/garage/main_garage_customization.h"
 #include "game/garage/main_garage_dialogs.h"
 #include "game/garage/main_garage_frame.h"
 #include "game/garage/main_garage_maps.h"
@@ -31,6 +32,7 @@ namespace cw {
 class Camera;
 class Image;
 class ScrollView;
+class Texture;
 }  // namespace cw
 
 namespace cw::game {
@@ -53,6 +55,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
                           public SettingsFields,
                           public DialogFields,
                           public MarketFields,
+                          public CustomizationFields,
                           public PaintFields,
                           public VinylFields,
                           public RimsAndStanceFields,
@@ -85,6 +88,9 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   // ---- Frame: screens, camera, title, labels -----------------------------------------------------
   void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
                    float cameraObjectPositionX, float cameraCenterRotationX);
+  // TweenCamera for a customisation step, its position scaled to this rig's main-view distance.
+  void StepCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
+                  float cameraObjectPositionX, float cameraCenterRotationX);
   void ChangeTitle(std::string text);
   void UpdateMainLabels() override;
   void UpdateKMLabels();
@@ -195,6 +201,44 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void UpgradePerformanceVisual(GameObject* pos);
   void DisableUpgradeVisual();
 
+  // ---- Customisation frame ---------------------------------------------------------------------
+  void OpenVisual();
+  void ConfirmationAskCustomization();
+  void BuyCustomizationYes();
+  void ApplyChanges();
+  // The apply button and its price, once the step has something to sell.
+  void OfferCustomization();
+
+  // ---- Paint, metal, LEDs, window tint -----------------------------------------------------------
+  void OpenPaint();
+  void OpenMetal();
+  void OpenFullPaint();
+  void OpenRimPaint();
+  void OpenCaliperPaint();
+  void OpenHoodPaint();
+  void OpenRoofPaint();
+  void OpenSpoilerPaint();
+  void OpenFullMetal();
+  void OpenRimMetal();
+  void OpenHoodMetal();
+  void OpenRoofMetal();
+  void OpenSpoilerMetal();
+  void OpenCaliperMetal();
+  void OpenLeds();
+  void OpenWindowTint();
+  void ChooseMetalFinish(int priceMultiplier);  // from a MetallicButton
+
+  // ---- Vinyls and the entry selector -------------------------------------------------------------
+  void OpenVinyls();
+  void OpenPlainVinyls();
+  void OpenColorfulVinyls();
+  void OpenCamouflageVinyls();
+  void SelectorArrow();
+  void SelectRims(int a);
+  void DisableSelectorArrow();
+  void UpdateShowingTexture();
+  void Textureeqip();
+
   // ---- Settings ----------------------------------------------------------------------------------
   void OpenSettings();
   void LowGraphics();
@@ -279,6 +323,32 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void ShowUpgrade(const UpgradeSlot& slot, int storedLevel);
   void BuyUpgradeLevel(const UpgradeSlot& slot);
 
+  // Customisation.
+  struct VinylFamily;
+  static const VinylFamily& Family(int index);
+  bool InVisualStep(std::string_view step) const;
+  void BackFromVisualSteps();
+  void SlideLocalY(const Ref<GameObject>& object, float y, float seconds);
+  void LeaveStep(std::string_view subState);
+  void HideApplyAndCost();
+  void ShowCost(int price);
+  void PlayPaintSound();
+  void PaintOverviewPreset();
+  void BackFromDetailPreset();
+  void OpenPaintArea(int area);
+  void OpenMetalArea(int area);
+  bool StorePaintPurchase();
+  bool StoreVinylPurchase();
+  void OpenVinylList(int family);
+  void LeaveVinylList();
+  void DestroySelectorDots();
+  void HighlightSelectorDot();
+  void ShowEntryOffer(bool directPick);
+  void ShowSelectorEntry(bool directPick);
+  int SelectorLength() const;
+  bool IsBought(const Texture& texture) const;
+  void StoreWornVinyl(std::string_view type, const Texture& texture);
+
   // Settings.
   void ApplyGraphicsLevel(int level);
   Routine DelayedAsk();
@@ -302,6 +372,8 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   int openingCount_ = 0;  // "MainGarageOpenedNew" as read at creation
   bool carListUnderSettings_ = false;  // the settings overlay hides the car list; back shows it only if it was open
   bool marketOpenAtLoad_ = false;  // a market carried in from a driving scene, closed once the intro ends
+  std::string pendingCustomization_;  // the step the confirmation dialog was opened for
+  float photoFieldOfView_ = 60;       // the photo camera's own, noted at creation
 };
 
 }  // namespace cw::game

@@ -12,11 +12,17 @@ namespace cw::game {
 
 class MainGarageManager;
 
-// The paint screen: body, rim and caliper colours and finishes.
+// The colour steps: paint and metallic finish on six areas, LED underglow and window tint.
 // Part of MainGarageManager, which inherits it: published and wired as MainGarageManager.<field>.
 struct PaintFields {
   std::vector<Ref<GameObject>> allPaintButtons;
   std::vector<Ref<GameObject>> allMetalButtons;
+  Ref<GameObject> paintButtonsParent;
+  Ref<GameObject> paintButtonsPivot;
+  Ref<GameObject> metalButtonsParent;
+  Ref<GameObject> metalButtonsPivot;
+  Ref<GameObject> metalSelectorParent;  // the row of metallic finishes
+  int currentMetalPrice = 0;            // base price of the metal area on show
 };
 
 // Binds this concern's operations by name (called from MainGarageManager::BindOperations).

@@ -60,9 +60,9 @@ Routine MainGarageManager::ChangeTitleRoutine(std::string text) {
 void MainGarageManager::CommonBackSteps() {
   SetShown(customizationPanel, false);
   SetShown(normalCustomizationParent, true);
-  for (const Ref<GameObject>& dot : selectorDots)
-    if (GameObject* d = dot.Get()) engine().Destroy(d);
-  selectorDots.clear();
+  DestroySelectorDots();
+  // A dialog left open for a step that is left pays for nothing.
+  pendingCustomization_.clear();
   SetActiveAllButtons(true);
   if (CameraRotateAroundObject* orbit = cameraRotateAround.Get()) orbit->reset = true;
 }
@@ -82,7 +82,7 @@ void MainGarageManager::BackButton() {
   if (currentMenu == S::kUpgrade) {
     BackFromUpgrade();
   } else if (currentMenu == S::kVisual) {
-    if (currentCustomizationMenu == S::kMain) BackFromVisual();
+    BackFromVisualSteps();
   } else if (currentMenu == S::kParts) {
     BackFromParts();
   } else if (currentMenu == S::kLookCar) {
@@ -118,6 +118,7 @@ void MainGarageManager::BackFromUpgrade() {
 void MainGarageManager::BackFromVisual() {
   ChangeTitle(std::string(garage_texts::kGarageTitle));
   SetShown(performanceDashboardParent, true);
+  SetShown(carCardParent, true);
   MainViewPreset();
   SetShown(visualParent, false);
   RestoreMainView();
