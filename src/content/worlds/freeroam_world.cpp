@@ -10,6 +10,7 @@
 #include "content/worlds/world_layers.h"
 #include "content/worlds/world_palette.h"
 #include "content/worlds/world_pieces.h"
+#include "content/worlds/world_props.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/render/mesh_builder.h"
@@ -210,6 +211,7 @@ void BuildFreeroamWorld(Engine& engine, Scene& scene) {
 
   AddAtmosphere(engine, scene, {42, -35, 0}, 19);
   AddFreeroamObjects(engine, scene, graph, palette);
+  AddFreeroamProps(scene, palette);
 }
 
 }  // namespace cw::content

@@ -10,6 +10,7 @@
 #include "content/worlds/world_layers.h"
 #include "content/worlds/world_palette.h"
 #include "content/worlds/world_pieces.h"
+#include "content/worlds/world_props.h"
 #include "content/worlds/world_resources.h"
 #include "game/driving/interactive_trigger.h"
 #include "game/driving/restart_car_positions.h"
@@ -201,6 +202,7 @@ void BuildLevel(Engine& engine, Scene& scene, GameObject* levelObject, int level
   GameObject* starter = scene.Instantiate(*BuildStarter(kParkour, 100 + level, 0, plan, kDeckWidth), parent);
   (void)starter;
   (void)engine;
+  AddStuntProps(scene, parent, x, kH, kStartZ, p);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/worlds/self_destruct.h"
 #include "content/worlds/world_layers.h"
 #include "content/worlds/world_palette.h"
 #include "game/driving/checkpoint_rotator.h"
@@ -14,6 +13,8 @@
 #include "game/driving/nav_arrow.h"
 #include "game/driving/speed_booster.h"
 #include "game/driving/timer_object.h"
+#include "game/props/timed_destroyer.h"
+#include "game/props/timed_destroyer_multiple.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_synth.h"
 #include "platform/core/engine.h"
@@ -152,7 +153,7 @@ std::unique_ptr<GameObject> Debris(const std::string& name, std::shared_ptr<Mate
     piece->AddComponent<Rigidbody>()->mass = 15;
   }
   Puff(root->CreateChild("Particles"), puff, 24, 3, 0.6f, false);
-  root->AddComponent<SelfDestruct>()->seconds = 3;
+  root->AddComponent<game::TimedDestroyerMultiple>()->time = 3;
   return root;
 }
 
@@ -179,7 +180,7 @@ void RegisterMisc(Resources& r) {
     flash->color = {1, 0.7f, 0.3f, 1};
     flash->intensity = 4;
     flash->range = 30;
-    root->AddComponent<SelfDestruct>()->seconds = 2.5f;
+    root->AddComponent<game::TimedDestroyer>()->time = 2.5f;
     return root;
   });
   r.RegisterTemplate("Misc/EngineCrashedSmoke", [] {
