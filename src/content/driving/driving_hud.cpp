@@ -15,7 +15,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float kDialSize = 290;
+constexpr float kDialSize = 250;
 constexpr float kHudButton = 88;
 constexpr Vec2 kNosSegment{96, 18};
 
@@ -33,7 +33,8 @@ Image* Sprite(GameObject& parent, std::string name, std::shared_ptr<Texture> spr
 
 void BuildDial(DrivingUi& ui, GameObject& hud) {
   game::MenuController& m = ui.menu;
-  GameObject* pivot = Node(hud, "DialPivot", {0, 12}, {kDialSize, kDialSize + 60}, kBottom);
+  // Right, above the pedals: off the car, which sits low in the middle of the view.
+  GameObject* pivot = Node(hud, "DialPivot", {-40, 130}, {kDialSize + 20, kDialSize + 60}, kRight);
   m.guiScalePivots.push_back(&pivot->transform());
   GameObject& p = *pivot;
   Sprite(p, "DialFace", Disc(ResourcesOf(p)), {0, 30}, {kDialSize, kDialSize}, palette::kPanel);
@@ -51,29 +52,29 @@ void BuildDial(DrivingUi& ui, GameObject& hud) {
 
   Label* speed = Text(p, {.name = "SpeedLabel",
                           .text = "0",
-                          .position = {0, 46},
-                          .size = {260, 110},
-                          .fontSize = 104,
+                          .position = {0, 42},
+                          .size = {220, 96},
+                          .fontSize = 90,
                           .color = palette::kText,
                           .bold = true});
   speed->wrap = false;
   m.speedLabel = speed;
   Label* unit = Text(p, {.name = "SpeedUnit",
                          .text = "KPH",
-                         .position = {0, -16},
-                         .size = {160, 36},
-                         .fontSize = 28,
+                         .position = {0, -12},
+                         .size = {160, 32},
+                         .fontSize = 25,
                          .color = palette::kTextDim,
                          .bold = true});
   m.KMHLabels.push_back(unit);
 
   Image* gearBadge =
-      Panel(p, {.name = "GearBadge", .position = {0, -62}, .size = {76, 60}, .color = palette::kAccent, .radius = 14});
+      Panel(p, {.name = "GearBadge", .position = {0, -52}, .size = {66, 52}, .color = palette::kAccent, .radius = 12});
   Label* gear = Text(gearBadge->gameObject(), {.name = "GearLabel",
                                                .text = "1",
                                                .position = {0, 0},
-                                               .size = {76, 60},
-                                               .fontSize = 40,
+                                               .size = {66, 52},
+                                               .fontSize = 36,
                                                .color = {0.08f, 0.08f, 0.1f, 1},
                                                .bold = true});
   gear->wrap = false;
@@ -86,8 +87,8 @@ void BuildDial(DrivingUi& ui, GameObject& hud) {
   needleArm->transform().SetLocalEulerAngles({0, 0, 135});
   // Only the outer part of the needle shows, so the speed stays readable.
   Image* needle = Panel(*needleArm, {.name = "Needle",
-                                     .position = {0, 104},
-                                     .size = {8, kDialSize * 0.5f - 120},
+                                     .position = {0, 90},
+                                     .size = {8, kDialSize * 0.5f - 103},
                                      .color = palette::kAccent,
                                      .radius = 4,
                                      .anchor = {{0.5f, 0.5f}, {0.5f, 0}}});
@@ -143,16 +144,16 @@ void BuildHudButtons(DrivingUi& ui, GameObject& hud) {
   button("MarketButton", Icon::Gem, 4, "OpenMarket");
 }
 
-// Manual gears: up and down on the right, shown with manual shifting.
+// Manual gears: up and down left of the dial, shown with manual shifting.
 void BuildGearButtons(DrivingUi& ui, GameObject& hud) {
   game::MenuController& m = ui.menu;
-  GameObject* gears = Node(hud, "GearButtons", {-40, 120}, {150, 330}, kRight);
+  GameObject* gears = Node(hud, "GearButtons", {-340, 130}, {120, 270}, kRight);
   m.manualGearButtons = gears;
   m.guiScalePivots.push_back(&gears->transform());
   m.allGamePlayButtons.push_back(ActionButton(
-      *gears, {"GearUpButton", "+", {0, 0}, {140, 140}, ButtonStyle::Secondary, kTop, 64}, ui.target, "GearUp"));
+      *gears, {"GearUpButton", "+", {0, 0}, {120, 120}, ButtonStyle::Secondary, kTop, 60}, ui.target, "GearUp"));
   m.allGamePlayButtons.push_back(ActionButton(
-      *gears, {"GearDownButton", "-", {0, 0}, {140, 140}, ButtonStyle::Secondary, kBottom, 64}, ui.target, "GearDown"));
+      *gears, {"GearDownButton", "-", {0, 0}, {120, 120}, ButtonStyle::Secondary, kBottom, 60}, ui.target, "GearDown"));
   gears->SetActive(false);
 }
 
@@ -218,6 +219,8 @@ DrivingHud BuildDrivingHud(DrivingUi& ui) {
   hud.challenge = Slot(*root, "ChallengeSlot");
   hud.onFoot = Slot(*root, "OnFootSlot");
 
+  BuildDrivingControls(ui, hud);
+  BuildAssistButtons(ui, hud);
   BuildDial(ui, *root);
   BuildHudButtons(ui, *root);
   BuildGearButtons(ui, *root);

@@ -1,4 +1,5 @@
-// The pause menu: the General tab (distances, resume, restart, reset, repair, garage) and the
+// The pause menu: the General tab (distances, resume, restart, reset, repair, garage, steering and
+// gears) and the
 // Settings tab (graphics, units, sound, view distance, sensitivities, GUI size).
 #include <array>
 #include <string>
@@ -122,6 +123,7 @@ void BuildGeneralTab(DrivingUi& ui, GameObject& panel) {
   ActionButton(
       t, {"GarageButton", "BACK TO GARAGE", {x, -356}, {w, 80}, ButtonStyle::Danger, kTopLeft, 28, true, Icon::Back},
       ui.target, "BackToGarageButton");
+  BuildControlChoices(ui, t, -466);
 }
 
 constexpr float kSliderWidth = 500;

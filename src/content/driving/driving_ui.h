@@ -17,6 +17,13 @@ struct DrivingUi {
 // The driving HUD: speed dial with gear and rev needle, nitro gauge, top bar, the HUD buttons and
 // the named slots of DrivingHud.
 DrivingHud BuildDrivingHud(DrivingUi& ui);
+// The touch controls in "ControlsSlot": steering groups, pedals, handbrake, nitro, and the
+// keys-and-pads mapping that presses them.
+void BuildDrivingControls(DrivingUi& ui, DrivingHud& hud);
+// The view and assist buttons in "AssistsSlot" and the cinematic fade.
+void BuildAssistButtons(DrivingUi& ui, DrivingHud& hud);
+// The steering-scheme and shifting choices of the pause menu, from `y` down (about 120 units).
+void BuildControlChoices(DrivingUi& ui, GameObject& tab, float y);
 // The cash and diamond pills, over the pause menu.
 GameObject* BuildTopBar(DrivingUi& ui);
 // The pause menu with its General and Settings tabs.

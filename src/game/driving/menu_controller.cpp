@@ -63,26 +63,10 @@ void MenuController::Awake() {
   remainingDurability = M::durability;
   M::GetCurrentCarValues(e, true);
 
-  switch (profile.GetForPlayer(player, keys::CurrentControllerType)) {
-    case 1:
-      SetShown(arrowControlsParent, false);
-      SetShown(steeringWheelParent, true);
-      SetShown(tiltParent, false);
-      break;
-    case 2:
-      VehicleController::useAccelerometerForSteering = true;
-      if (Toggle* t = arrowsToggle.Get()) t->SetIsOn(false);
-      if (Toggle* t = tiltToggle.Get()) t->SetIsOn(true);
-      SetShown(arrowControlsParent, false);
-      SetShown(steeringWheelParent, false);
-      break;
-    default:
-      if (Toggle* t = arrowsToggle.Get()) t->SetIsOn(true);
-      if (Toggle* t = tiltToggle.Get()) t->SetIsOn(false);
-      SetShown(arrowControlsParent, true);
-      VehicleController::useAccelerometerForSteering = false;
-      break;
-  }
+  ShowControlGroup(profile.GetForPlayer(player, keys::CurrentControllerType));
+  // The on-screen controls read the keys and pads from here on (DeviceControls): the platform's
+  // own keyboard driving stands aside.
+  if (InputSystem* input = e.GetSystem<InputSystem>()) input->touchControlsOwnCar = true;
 
   scorePopupDisabled = true;
   startedDriveKM = profile.GetForPlayer(player, keys::DriveKM);
@@ -194,6 +178,7 @@ void MenuController::menucontrollerassign() {
   SetGuiSizes();
   if (config) stockTpsHeight = config->height;
   UseTPSCamera();
+  ShowAssistIcons();
   ApplyChaseCameraDistance();
 
   if (Camera* camera = M::mainGamePlayCam.Get()) constantBlurEffect = camera->gameObject().GetComponent<BlurEffect>();
@@ -332,6 +317,7 @@ void MenuController::DisableHeadLights() {
 
 void MenuController::OnDestroy() {
   if (_instnace.Get() == this) _instnace = nullptr;
+  if (InputSystem* input = engine().GetSystem<InputSystem>()) input->touchControlsOwnCar = false;
 }
 
 // ---- Scripted runs -------------------------------------------------------------------------------
@@ -420,6 +406,7 @@ void MenuController::PublishState(Engine& engine) {
   publish("defMaxFOV", [](C) { return defMaxFOV; });
   CarCollision::PublishState(engine);
   PublishChallengeState(engine);
+  PublishControls(engine);
 }
 
 void MenuController::BindOperations(OperationBinder<MenuController>& b) {
@@ -519,6 +506,17 @@ void MenuController::BindOperations(OperationBinder<MenuController>& b) {
   b.Add("RewardeVideo", &C::RewardeVideo);
   b.Add("DoubleCashAD", &C::DoubleCashAD);
   BindChallengeOperations(b);
+  b.Add("AbsButton", &C::AbsButton);
+  b.Add("EspButton", &C::EspButton);
+  b.Add("DriftGripButton", &C::DriftGripButton);
+  b.Add("ManualShiftingButton", &C::ManualShiftingButton);
+  b.Add("AutomaticShiftingButton", &C::AutomaticShiftingButton);
+  b.Add("ActivateArrowsController", &C::ActivateArrowsController);
+  b.Add("ActivateSteeringController", &C::ActivateSteeringController);
+  b.Add("ActivateTiltController", &C::ActivateTiltController);
+  b.Add("UseCinematicCamera", &C::UseCinematicCamera);
+  b.Add("ChangeCinematicCameraPosition", &C::StartChangeCinematicCameraPosition);
+  b.Add("DisableCinematicFade", &C::DisableCinematicFade);
 }
 
 }  // namespace cw::game

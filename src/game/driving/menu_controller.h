@@ -32,10 +32,13 @@ namespace cw::game {
 
 class ArrowsControlButton;
 class EventProperties;
+class BrakeButton;
 class GamePlayManager;
 class GasButton;
 class CheckpointRotator;
 class TimerObject;
+class HandBrakeButton;
+class NOSButton;
 class SteeringWheel;
 
 // The driving scene's controller ("Freeroam2", "Stunt"): the HUD, the distance counter and the
@@ -46,8 +49,8 @@ class SteeringWheel;
 // and `defaultCameraFar`.
 //
 // The work is split by concern over menu_controller_*.cpp: lifecycle and HUD (this file's .cpp),
-// pause, settings, car, screens (leaving, frozen frame, message, faders) and the hooks the
-// scoring, assists and views fill in (menu_controller_hooks.cpp).
+// pause, settings, car, screens (leaving, frozen frame, message, faders), scoring, world, market,
+// assists and gears (menu_controller_assists.cpp) and the camera views (menu_controller_views.cpp).
 class MenuController : public Behaviour<MenuController>, public MarketHost {
  public:
   static constexpr std::string_view kTypeName = "MenuController";
@@ -97,6 +100,8 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   int eventLevelTopBar = -1;
   std::string currentCameraMode = "TPS";  // "TPS", "Hood", "Inside" or "Cinematic" (the views)
   int currentCameraModeNumber = 0;
+  int previousCinematicRandom = 0;
+  bool usingCinematicCamera = false;
   RoutineHandle freezeFrameCo;
   Ref<GamePlayManager> gpm;
   Ref<VehicleController> vehicleController;
@@ -135,8 +140,20 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   Ref<SteeringWheel> steeringWheel;
   Ref<GasButton> gasButton;
   std::array<Ref<ArrowsControlButton>, 2> arrowButtons;  // right, left
+  Ref<BrakeButton> brakeButton;
+  Ref<HandBrakeButton> handBrakeButton;
+  Ref<NOSButton> nosButton;
   Ref<Transform> handBrakeSpritePivot;
   Ref<GameObject> manualGearButtons;  // gear up and down, shown with manual shifting
+  Ref<Toggle> wheelToggle;            // the steering-wheel choice's mark
+  // Assists: each button's on and off icons; drift handling shows `driftIcon`, grip `gripIcon`.
+  Ref<GameObject> absOnIcon;
+  Ref<GameObject> absOffIcon;
+  Ref<GameObject> espOnIcon;
+  Ref<GameObject> espOffIcon;
+  Ref<GameObject> driftIcon;
+  Ref<GameObject> gripIcon;
+  Ref<GameObject> cinematicFade;  // the fade between cinematic shots
 
   // ---- Pause menu --------------------------------------------------------------------------------
   Ref<GameObject> pauseUI;
@@ -362,9 +379,9 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void DisableFreeModeParent();
   void CloseMarket() override;  // menu_controller_market.cpp
 
-  // ---- Filled in by the assists and views (menu_controller_hooks.cpp) ---------------------------
   // The jump and drift scoring of one frame (menu_controller_scoring.cpp).
   void UpdateScoring();
+  // Shifting and gears (menu_controller_assists.cpp), views (menu_controller_views.cpp).
   void EnableManualShifting();
   void EnableAutomaticShifting();
   void UseTPSCamera();
@@ -429,6 +446,23 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void RewardeVideo();
   // The result screen's double-cash button: a video, the result reward paid once more, the count-up.
   void DoubleCashAD();
+  // ---- Assists, gears, control schemes (menu_controller_assists.cpp) ------------------------------
+  void AbsButton();
+  void EspButton();
+  void DriftGripButton();
+  void ManualShiftingButton();
+  void AutomaticShiftingButton();
+  void ActivateArrowsController();
+  void ActivateSteeringController();
+  void ActivateTiltController();
+  // Shows the assists' icons as the car has them.
+  void ShowAssistIcons();
+
+  // ---- Views (menu_controller_views.cpp) ---------------------------------------------------------
+  void UseCinematicCamera();
+  Routine ChangeCinematicCameraPosition();
+  void StartChangeCinematicCameraPosition();
+  void DisableCinematicFade();
 
   // ---- Challenges (menu_controller_challenge*.cpp) ----------------------------------------------
   void ActivateEventTriggerParent();
@@ -477,6 +511,8 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
  private:
   KeyValueStore& Store() const;
   void ApplySensitivities();
+  void ShowControlGroup(int type);
+  static void PublishControls(Engine& engine);
   void ApplyChaseCameraDistance();
   void ApplyGraphicsLevel(int level);
   void ApplyUnit(bool miles);
@@ -541,6 +577,7 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   RoutineHandle boostRoutine_;
   int shownSpeed_ = -1;  // what the speed and gear labels show, so unchanged values are not reformatted
   int shownGear_ = -2;
+  int cinematicShot_ = -1;  // the cinematic position the camera is under
 };
 
 }  // namespace cw::game

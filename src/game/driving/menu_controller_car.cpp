@@ -3,7 +3,9 @@
 #include "game/car/car_assembly.h"
 #include "game/car/car_collision.h"
 #include "game/controls/arrows_control_button.h"
+#include "game/controls/brake_button.h"
 #include "game/controls/gas_button.h"
+#include "game/controls/hand_brake_button.h"
 #include "game/controls/nos_button.h"
 #include "game/controls/steering_wheel.h"
 #include "game/driving/menu_controller.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/tween/tweens.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::game {
@@ -19,11 +22,13 @@ namespace cw::game {
 using namespace menu_parts;
 
 namespace {
-constexpr float kGasReleaseDirection = -10;  // 1/s the released pedal falls
 constexpr float kResetLift = 3;              // m a reset lifts the car
 
 void ResetAngle(const Ref<Transform>& pivot) {
-  if (Transform* t = pivot.Get()) t->SetLocalRotation(Quat::Identity());
+  if (Transform* t = pivot.Get()) {
+    Tweens::Kill(t->gameObject());  // a press's turn still running would end pressed
+    t->SetLocalRotation(Quat::Identity());
+  }
 }
 }  // namespace
 
@@ -38,13 +43,20 @@ void MenuController::ResetCarInputs() {
   }
   if (GasButton* gas = gasButton.Get()) {
     gas->input = 0;
-    gas->direction = kGasReleaseDirection;
+    gas->direction = GasButton::kReleaseDirection;
+    gas->sources = {};
     ResetAngle(gas->gasSpritePivot);
   }
   GasButton::pressed = false;
   ResetAngle(handBrakeSpritePivot);
+  if (BrakeButton* brake = brakeButton.Get()) {
+    brake->sources = {};
+    ResetAngle(brake->brakeSpritePivot);
+  }
+  if (HandBrakeButton* handBrake = handBrakeButton.Get()) handBrake->sources = {};
+  if (NOSButton* nitro = nosButton.Get()) nitro->sources = {};
   for (const Ref<ArrowsControlButton>& arrow : arrowButtons)
-    if (ArrowsControlButton* a = arrow.Get()) a->rpressing = a->lpressing = false;
+    if (ArrowsControlButton* a = arrow.Get()) a->Release();
   ArrowsControlButton::rightInput = ArrowsControlButton::leftInput = 0;
   // The panel that takes over hides the controls, and hidden widgets hear no release: the wheel
   // and the nitro button are let go here, or they would steer and boost after the panel closes.

@@ -30,7 +30,7 @@ DriveInput DeviceDriving::Read(const InputSystem& input, const DriveInput& curre
 void DeviceDriving::OnInput(Engine& engine) {
   if (!enabled) return;
   auto* input = engine.GetSystem<InputSystem>();
-  if (!input) return;
+  if (!input || input->touchControlsOwnCar) return;
   bool active = Active(*input);
   bool steering = drive_.steer != 0;
   if (!active && !steering && !wasActive_) return;

@@ -11,7 +11,8 @@ class VehicleController;
 // triggers, which arrive as the same "Horizontal" and "Vertical" axes) steer and pedal, space is
 // the handbrake and shift the nitro. The car is only written while a device is in use and once
 // more when it is let go, so on-screen touch controls writing the same inputs are not overridden
-// by an idle keyboard. The game turns this off once its own controls read the keys.
+// by an idle keyboard. It stands aside while `InputSystem::touchControlsOwnCar` is set: the game's
+// own controls then read the keys and pads and press the on-screen pedals for them.
 class DeviceDriving : public EngineSystem {
  public:
   bool enabled = true;

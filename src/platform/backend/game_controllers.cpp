@@ -20,6 +20,9 @@ constexpr ButtonKey kButtons[] = {
     {SDL_CONTROLLER_BUTTON_A, "left shift"},
     {SDL_CONTROLLER_BUTTON_Y, "c"},
     {SDL_CONTROLLER_BUTTON_START, "escape"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "q"},   // gear down
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "e"},  // gear up
+    {SDL_CONTROLLER_BUTTON_X, "h"},              // headlights
 };
 
 float AxisValue(SDL_GameController* c, SDL_GameControllerAxis axis) {
@@ -90,7 +93,7 @@ void GameControllers::Close(int instance) {
       if (steering_) input_->ClearAxis("Horizontal");
       if (pedals_) input_->ClearAxis("Vertical");
       steering_ = pedals_ = false;
-      if (tilting_) input_->SetAcceleration({});
+      if (tilting_) input_->ClearAcceleration();
       tilting_ = false;
     }
     return;

@@ -28,6 +28,9 @@ class InputSystem : public EngineSystem {
   float scrollAxisScale = 0.1f;  // axis units per wheel step
   // While set, the backend hides the pointer and keeps it in the window (a fly-by camera).
   bool cursorLocked = false;
+  // While set, the game's own on-screen controls read the keys and pads and drive the car, so the
+  // platform's keyboard driving (DeviceDriving) leaves the car alone.
+  bool touchControlsOwnCar = false;
 
   // --- Filled by the device side.
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
@@ -46,7 +49,9 @@ class InputSystem : public EngineSystem {
   // An explicit axis value wins over the built-in one until cleared (touch pads, gamepads, scripts).
   void SetAxis(std::string_view name, float value);
   void ClearAxis(std::string_view name);
-  void SetAcceleration(Vec3 g) { acceleration_ = g; }
+  // A device's accelerometer (or a script) reports; `ClearAcceleration` when it goes away.
+  void SetAcceleration(Vec3 g) { acceleration_ = g, hasAccelerometer_ = true; }
+  void ClearAcceleration() { acceleration_ = {}, hasAccelerometer_ = false; }
 
   // --- Read by game code.
   Vec2 screenSize() const { return screenSize_; }
@@ -65,6 +70,8 @@ class InputSystem : public EngineSystem {
   float GetAxis(std::string_view name) const;
   // Device acceleration in g (x right, y up, z out of the screen).
   Vec3 acceleration() const { return acceleration_; }
+  // Whether anything reports the device's acceleration (a phone, a pad with a sensor, a script).
+  bool hasAccelerometer() const { return hasAccelerometer_; }
 
   void OnEndOfFrame(Engine&) override { EndFrame(); }
   // Forgets what lasted only this frame; touches that ended are dropped, the rest turn stationary.
@@ -96,6 +103,7 @@ class InputSystem : public EngineSystem {
   std::vector<Key> keys_;
   std::vector<Axis> axes_;
   Vec3 acceleration_;
+  bool hasAccelerometer_ = false;
 };
 
 }  // namespace cw

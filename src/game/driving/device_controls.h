@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/core/game_object.h"
+
+namespace cw::game {
+
+class ArrowsControlButton;
+class BrakeButton;
+class GasButton;
+class HandBrakeButton;
+class MenuController;
+class NOSButton;
+class SteeringWheel;
+
+// Keys and gamepads on the driving HUD: they press the on-screen controls for the player, so one
+// path drives the car and the pedals, arrows and wheel on screen move with the keys.
+//   "Vertical" (up/W, down/S; a pad's triggers) — gas and brake pedals, as far as the axis goes
+//   "Horizontal" (left/A, right/D; a pad's stick) — the arrows, the wheel or, without an
+//                                                   accelerometer, the tilt (which reads it itself)
+//   "Jump" (space; pad B) — handbrake; left/right shift (pad A) — nitro
+//   E or page up (pad right shoulder) — gear up; Q or page down (pad left shoulder) — gear down
+//   H (pad X) — headlights; R — reset the car. C and Esc are the controller's own.
+// A finger on a control keeps it held whatever the keys do. Runs before the controls each frame.
+class DeviceControls : public Behaviour<DeviceControls> {
+ public:
+  static constexpr std::string_view kTypeName = "DeviceControls";
+  static constexpr float kAxisDeadZone = 0.05f;
+
+  Ref<MenuController> menu;
+  Ref<GasButton> gas;
+  Ref<BrakeButton> brake;
+  Ref<HandBrakeButton> handBrake;
+  Ref<NOSButton> nitro;
+  std::array<Ref<ArrowsControlButton>, 2> arrows;  // right, left
+  Ref<SteeringWheel> wheel;
+
+  int ExecutionOrder() const override { return -10; }
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void LetGo();
+};
+
+}  // namespace cw::game
