@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/operations.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/input/input_system.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -78,7 +79,7 @@ void BM_FreeroamDrivingFrame(benchmark::State& state) {
     return;
   }
   const Vec3 start = carObject->transform().position();
-  car->gasInput = 1;
+  run.engine.GetSystem<InputSystem>()->SetAxis("Vertical", 1);  // the gas pedal writes the car every frame
   for (int i = 0; i < 60; ++i) run.engine.Frame(kFrame);
   int frames = 0;
   double speed = 0;

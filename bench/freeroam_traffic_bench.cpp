@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/input/input_system.h"
 
 namespace cw {
 namespace {
@@ -40,7 +41,7 @@ void BM_FreeroamFrame(benchmark::State& state) {
     state.SkipWithError("no player car");
     return;
   }
-  car->gasInput = 0.35f;
+  engine.GetSystem<InputSystem>()->SetAxis("Vertical", 0.35f);  // the gas pedal writes the car every frame
   for (int i = 0; i < 5 * 50; ++i) engine.Frame(dt);  // under way, the pool full
   for (auto _ : state) engine.Frame(dt);
   state.counters["traffic"] = traffic && cars > 0 ? traffic->activeCars() : 0;

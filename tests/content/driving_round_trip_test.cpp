@@ -1,6 +1,7 @@
 // From the garage's DRIVE screen into the open world and back, as a scripted run plays it: the
 // distance driven is stored for the player and for the car.
 #include "driving_fixture.h"
+#include "platform/input/input_system.h"
 
 namespace cw::content {
 namespace {
@@ -18,8 +19,9 @@ TEST_F(DrivingRoundTrip, FromTheGarageToFreeroamAndBackStoresTheDistances) {
   EXPECT_FALSE(Shown("RenderTexturePanel")) << "the still picture of the first frame is gone";
   EXPECT_EQ(Text("GearLabel"), "1");
 
-  Car()->gasInput = 1;
+  engine->GetSystem<InputSystem>()->SetAxis("Vertical", 1);  // the gas pedal, as a pad's trigger
   Seconds(5);
+  engine->GetSystem<InputSystem>()->ClearAxis("Vertical");
   EXPECT_GT(std::stoi(Text("SpeedLabel")), 20);
   Click("PauseButton");
   const float driven = menu.driveKM;

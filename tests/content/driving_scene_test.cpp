@@ -79,18 +79,19 @@ TEST_F(DrivingScene, TheHudShowsSpeedGearAndReverse) {
   Open("Freeroam2");
   VehicleController* car = Car();
   ASSERT_NE(car, nullptr);
-  car->gasInput = 1;
+  // The pedals write the car every frame: drive through them, as the keys do.
+  InputSystem* input = engine->GetSystem<InputSystem>();
+  input->SetAxis("Vertical", 1);
   Seconds(2);
   const int speed = static_cast<int>(std::lround(car->Speed()));
   EXPECT_GT(speed, 10);
   EXPECT_NEAR(std::stoi(Text("SpeedLabel")), speed, 1);
   EXPECT_EQ(Text("GearLabel"), std::to_string(car->CurrentGear() + 1));
 
-  car->gasInput = 0;
-  car->brakeInput = 1;
+  input->SetAxis("Vertical", -1);
   Seconds(3);
   car->automaticGear = false;
-  car->brakeInput = 0;
+  input->ClearAxis("Vertical");
   while (car->CurrentGear() > 0 && !car->IsShifting()) car->GearDown();
   Seconds(0.5f);
   car->GearDown();
@@ -124,8 +125,9 @@ TEST_F(DrivingScene, PauseStoresTheDistancesOnceAndFreezesTheGame) {
   store.SetFloat("DriveKM", 10);
   store.SetFloat("010TotalDrive", 3);
   MenuController& menu = Open("Freeroam2");
-  Car()->gasInput = 1;
+  engine->GetSystem<InputSystem>()->SetAxis("Vertical", 1);  // the gas pedal, as a pad's trigger
   Seconds(4);
+  engine->GetSystem<InputSystem>()->ClearAxis("Vertical");
   Click("PauseButton");
   EXPECT_TRUE(menu.paused);
   EXPECT_EQ(engine->time().timeScale, 0);

@@ -28,6 +28,7 @@
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/scale_tween.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/input/input_system.h"
 
 namespace cw::testing {
 namespace {
@@ -252,7 +253,7 @@ TEST_F(WorldContent, TheCarDrivesAlongEachStuntDeckWithoutFallingThrough) {
     if (GameObject* starter = engine->Find("ParkourStart" + std::to_string(100 + level))) starter->SetActive(false);
     Vec3 start = car->transform().position();
     EXPECT_NEAR(start.x, StuntStartPoint(level).x, 0.5f);
-    car->gasInput = 0.4f;
+    engine->GetSystem<InputSystem>()->SetAxis("Vertical", 0.4f);  // the pedals write the car every frame
     float lowest = start.y;
     for (int f = 0; f < 300; ++f) {
       Frames(1);

@@ -11,6 +11,7 @@
 #include "game/core/the_manager.h"
 #include "platform/physics/physics_system.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/input/input_system.h"
 
 namespace cw::testing {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(WorldDrive, TheCarDrivesTenSecondsAlongAFreeroamRoad) {
   Vec3 start = car->transform().position();
   EXPECT_NEAR(start.x, 123, 0.5f);
   float lowest = start.y;
-  car->gasInput = 0.7f;
+  engine->GetSystem<InputSystem>()->SetAxis("Vertical", 0.7f);  // the pedals write the car every frame
   for (int f = 0; f < 600; ++f) {
     Frames(1);
     lowest = std::min(lowest, car->transform().position().y);

@@ -242,9 +242,14 @@ std::unique_ptr<GameObject> BuildCarModel(Resources& r, const CarCatalogueEntry&
   GameObject* driver = AddMesh(*root, "Driver", g.driver, InteriorMaterials(r));
   driver->SetActive(false);
 
-  // 7, 8 camera mounts, held by joints to the body.
-  for (auto [name, at, slot] : {std::tuple{"HoodCamera", g.hoodCamera, &keeper->hoodCameraTransform},
-                                std::tuple{"InsideCamera", g.driverHead, &keeper->insideCameraTransform}}) {
+  // 7, 8 camera mounts, held by joints to the body. The views put the camera at fixed offsets
+  // from their mounts ((0, 0, 3) on the hood, (−0.06, 2.67, −7.04) inside), so each mount sits that
+  // far from the eye point it serves.
+  constexpr Vec3 kHoodViewOffset{0, 0, 3};
+  constexpr Vec3 kInsideViewOffset{-0.06f, 2.67f, -7.04f};
+  for (auto [name, at, slot] :
+       {std::tuple{"HoodCamera", g.hoodCamera - kHoodViewOffset, &keeper->hoodCameraTransform},
+        std::tuple{"InsideCamera", g.driverHead - kInsideViewOffset, &keeper->insideCameraTransform}}) {
     GameObject* mount = root->CreateChild(name);
     mount->transform().SetLocalPosition(at);
     auto* joint = mount->AddComponent<ConfigurableJoint>();

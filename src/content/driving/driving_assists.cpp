@@ -89,24 +89,29 @@ void BuildAssistButtons(DrivingUi& ui, DrivingHud& hud) {
   fade->gameObject().SetActive(false);
 }
 
-// The choices: a row of buttons, each with an amber frame shown by its Toggle while it is chosen.
+// A choice: a toggle with its caption and an amber frame shown while it is chosen. A click calls
+// `operation`, which marks the chosen one (so a click on the chosen choice keeps it chosen).
 Toggle* ChoiceToggle(DrivingUi& ui, GameObject& tab, std::string name, std::string caption, Vec2 at,
                      std::string operation) {
   constexpr Vec2 kSize{172, 72};
-  Button* b = ActionButton(tab, {std::move(name), std::move(caption), at, kSize, ButtonStyle::Secondary, kTopLeft, 24},
-                           ui.target, std::move(operation));
-  GameObject* marker = b->gameObject().CreateChild("Chosen");
+  Image* face = Panel(tab, {.name = std::move(name),
+                            .position = at,
+                            .size = kSize,
+                            .color = palette::kPanelLight,
+                            .radius = 16,
+                            .anchor = kTopLeft});
+  GameObject& choice = face->gameObject();
+  Text(choice, {.name = "Caption", .text = std::move(caption), .size = kSize, .fontSize = 24, .bold = true});
+  GameObject* marker = choice.CreateChild("Chosen");
   marker->AddComponent<RectTransform>()->StretchToParent();
   auto* frame = marker->AddComponent<Image>();
   frame->sprite = RoundedRect(ResourcesOf(*marker), kSize, 16, 6);
   frame->color = palette::kAccent;
   frame->raycastTarget = false;
-  // The toggle only shows the mark: it sits on a node of no size, so the button takes the clicks.
-  GameObject* holder = Node(b->gameObject(), "Toggle", {0, 0}, {0, 0});
-  auto* toggle = holder->AddComponent<Toggle>();
-  toggle->checkmark = marker;
-  toggle->interactable = false;
   marker->SetActive(false);
+  auto* toggle = choice.AddComponent<Toggle>();
+  toggle->checkmark = marker;
+  toggle->onValueChanged.AddAction(ui.target, std::move(operation));
   return toggle;
 }
 

@@ -65,7 +65,9 @@ void BuildArrows(game::MenuController& m, GameObject& group) {
 }
 
 void BuildWheel(game::MenuController& m, GameObject& group) {
-  GameObject* wheel = Node(group, "SteeringWheel", {40, 30}, {kWheelSize, kWheelSize}, kBottomLeft);
+  // Pivoted at its centre, so it turns about it.
+  GameObject* wheel = Node(group, "SteeringWheel", {40 + kWheelSize * 0.5f, 30 + kWheelSize * 0.5f},
+                           {kWheelSize, kWheelSize}, {{0, 0}, {0.5f, 0.5f}});
   auto* image = wheel->AddComponent<Image>();
   image->sprite = SteeringWheelSprite(ResourcesOf(group));
   image->color = kControlArt;

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::game {
@@ -36,8 +37,10 @@ void SteeringWheel::Start() {
 
 Vec2 SteeringWheel::ScreenCentre() const {
   const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
-  const Transform* rect = wheelRect ? wheelRect.Get() : &transform();
-  return canvas ? canvas->WorldToScreen(rect->position()) : Vec2{};
+  const Transform* t = wheelRect ? wheelRect.Get() : &transform();
+  const auto* rect = t->gameObject().GetComponent<RectTransform>();
+  const Vec3 centre = rect ? rect->WorldCenter() : t->position();
+  return canvas ? canvas->WorldToScreen(centre) : Vec2{};
 }
 
 float SteeringWheel::TouchAngle(Vec2 touch) const { return AngleFromUp(touch - wheelCenter); }
