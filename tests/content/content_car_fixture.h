@@ -6,6 +6,7 @@
 #include "content/test_track/track_pieces.h"
 #include "engine_fixture.h"
 #include "game/core/profile_store.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 
 namespace cw::testing {
@@ -17,6 +18,8 @@ class CarContentFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine->AddSystem(std::make_unique<PhysicsSystem>());
+    // The driving scenes' pedals read the keys and pads, so a drive presses them through it.
+    if (!engine->GetSystem<InputSystem>()) engine->AddSystem(std::make_unique<InputSystem>());
     content::RegisterContent(*engine);
     game::ProfileStore profile(store);
     profile.SetForPlayer("", game::keys::CarViewDistanceMultiplier, 1.0f);
