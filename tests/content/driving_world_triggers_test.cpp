@@ -22,6 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/label.h"
 #include "platform/vehicle/chase_camera.h"
+#include "platform/input/input_system.h"
 
 namespace cw::content {
 namespace {
@@ -263,7 +264,7 @@ TEST_F(WorldTriggers, AStreetPropTheCarRunsIntoComesLoose) {
   bin->transform().SetPosition(car.position() + car.forward() * 8 + Vec3{0, 0.5f, 0});
   bin->SetTag("prop");
   bin->AddComponent<BoxCollider>()->size = {1, 1, 1};
-  M::vehicleController->gasInput = 1;
+  engine->GetSystem<InputSystem>()->SetAxis("Vertical", 1);  // the gas pedal writes the car every frame
   Seconds(2.5f);
   EXPECT_NE(bin->GetComponent<Rigidbody>(), nullptr);
 }
