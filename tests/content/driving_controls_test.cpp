@@ -400,6 +400,7 @@ TEST_F(DrivingControls, TheCinematicViewNeedsAPositionAndUsesTheOnlyOne) {
   EXPECT_TRUE(Shown(menu.cinematicFade));
   Frames(70);
   EXPECT_EQ(M::chaseCamera->transform().parent(), &shots[0]->transform());
+  EXPECT_FALSE(Shown(menu.cinematicFade)) << "the fade hides once the camera has moved";
   CallMenu("UseTPSCamera");
   EXPECT_FALSE(menu.usingCinematicCamera);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr Vec3 kMountCameraPosition{0, 0, 3};  // hood and cinematic shots
 constexpr Vec3 kInsideCameraPosition{-0.06f, 2.67f, -7.04f};
 constexpr float kInsideCameraPitch = 8.39f;  // degrees
-constexpr float kCinematicFadeSeconds = 1;   // real time the fade covers the cut
+constexpr float kCinematicFadeSeconds = 1;   // real time the fade takes to cover the cut
 
 Transform* MountOf(Ref<Transform> CarKeeper::*mount) {
   CarKeeper* keeper = M::carKeeper.Get();
@@ -138,6 +138,7 @@ Routine MenuController::ChangeCinematicCameraPosition() {
   shot->gameObject().SetActive(true);
   FirstPersonAt(shot, kMountCameraPosition, 0);
   M::PositionTweener(&shot->gameObject());
+  DisableCinematicFade();  // the cut is made: the new shot shows
 }
 
 void MenuController::DisableCinematicFade() { SetShown(cinematicFade, false); }
