@@ -8,6 +8,7 @@
 #include "content/worlds/challenge_templates.h"
 #include "content/worlds/freeroam_layout.h"
 #include "content/worlds/freeroam_world.h"
+#include "content/worlds/prop_demo_scenes.h"
 #include "content/worlds/stunt_world.h"
 #include "content/worlds/world_resources.h"
 #include "game/core/scene_names.h"
@@ -54,6 +55,7 @@ void RegisterStoryStandIn(Engine& engine) {
 }
 
 void RegisterWorldScenes(Engine& engine) {
+  RegisterPropDemoScenes(engine);
   RegisterDrivingAudio(engine.resources());
   RegisterWorldResources(engine);
   auto graph = std::make_shared<const RoadGraph>(freeroam::BuildRoadGraph());

@@ -101,8 +101,9 @@ void Viewer::LayOutButtons() {
   laidOutFor_ = s;
   Vec2 buttonSize{s.x * 0.1f, s.y * 0.05f};
   float gap = s.y * 0.025f, lift = s.y * 0.05f;
-  Place(next_->gameObject(), {0.5f, 0}, {0, 0}, {gap, lift}, buttonSize);
-  Place(previous_->gameObject(), {0.5f, 0}, {1, 0}, {-gap, lift}, buttonSize);
+  float centre = gap + buttonSize.x / 2;
+  Place(next_->gameObject(), {0.5f, 0}, {0.5f, 0}, {centre, lift}, buttonSize);
+  Place(previous_->gameObject(), {0.5f, 0}, {0.5f, 0}, {-centre, lift}, buttonSize);
 }
 
 void Viewer::Show(int index) {
