@@ -9,7 +9,7 @@
 #include "content/worlds/world_palette.h"
 #include "game/driving/checkpoint_rotator.h"
 #include "game/driving/event_icon_keeper.h"
-#include "game/driving/event_icon_rotator.h"
+#include "game/props/event_icon_rotator.h"
 #include "game/driving/nav_arrow.h"
 #include "game/driving/speed_booster.h"
 #include "game/driving/timer_object.h"
