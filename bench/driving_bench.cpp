@@ -14,8 +14,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/operations.h"
-#include "platform/vehicle/vehicle_controller.h"
 #include "platform/input/input_system.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

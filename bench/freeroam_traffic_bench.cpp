@@ -11,9 +11,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/input_system.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/input/input_system.h"
 
 namespace cw {
 namespace {
@@ -42,7 +42,7 @@ void BM_FreeroamFrame(benchmark::State& state) {
     return;
   }
   engine.GetSystem<InputSystem>()->SetAxis("Vertical", 0.35f);  // the gas pedal writes the car every frame
-  for (int i = 0; i < 5 * 50; ++i) engine.Frame(dt);  // under way, the pool full
+  for (int i = 0; i < 5 * 50; ++i) engine.Frame(dt);            // under way, the pool full
   for (auto _ : state) engine.Frame(dt);
   state.counters["traffic"] = traffic && cars > 0 ? traffic->activeCars() : 0;
 }

@@ -106,11 +106,6 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["bodies"] = physics->BodyCount();
 }
 
-BENCHMARK(BM_PhysicsStep)
-    ->Arg(1)
-    ->Arg(40)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(40)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -11,10 +11,10 @@ struct Options {
   std::optional<long> frames;    // stop after this many frames
   // A script still running after this much unscaled time fails the run; none by default.
   std::optional<float> timeLimit;
-  std::string profile;           // empty: the default location; ":memory:" keeps nothing
+  std::string profile;  // empty: the default location; ":memory:" keeps nothing
   std::string script;
   std::string settingsFile;
-  std::string screenshot;        // save the last frame here before exiting
+  std::string screenshot;  // save the last frame here before exiting
   int windowWidth = 1280, windowHeight = 720;
   bool bench = false;
   std::string startScene = "Splash";

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +107,9 @@ int Run(int argc, char** argv) {
   {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     LogInfo("carwright {}, profile {}, video {}", kVersionNumber, services.profilePath,
-            headless ? "none (headless)" : driver && *driver ? driver : "SDL's default");
+            headless            ? "none (headless)"
+            : driver && *driver ? driver
+                                : "SDL's default");
   }
   if (!options->headless && !headless) {
     return RunWindowed(engine, services, *options);

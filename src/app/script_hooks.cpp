@@ -20,8 +20,10 @@ namespace {
 // written once more as released (boost back to its neutral 1), then left to the game.
 std::optional<std::string> DriveCar(VehicleController& car, const HeldInput& now, const HeldInput& before) {
   auto write = [](const std::optional<float>& held, const std::optional<float>& was, float& field, float neutral) {
-    if (held) field = *held;
-    else if (was) field = neutral;
+    if (held)
+      field = *held;
+    else if (was)
+      field = neutral;
   };
   write(now.gas, before.gas, car.gasInput, 0);
   write(now.brake, before.brake, car.brakeInput, 0);
@@ -34,12 +36,18 @@ std::optional<std::string> DriveCar(VehicleController& car, const HeldInput& now
 // Anything else the player controls reads the axes: gas is "Vertical" +v, brake "Vertical" -v,
 // steer "Horizontal", handbrake "Jump". An axis no held input feeds goes back to its keys.
 std::optional<std::string> DriveAxes(InputSystem& input, const HeldInput& now, const HeldInput& before) {
-  if (now.gas || now.brake) input.SetAxis("Vertical", now.gas.value_or(0) - now.brake.value_or(0));
-  else if (before.gas || before.brake) input.ClearAxis("Vertical");
-  if (now.steer) input.SetAxis("Horizontal", *now.steer);
-  else if (before.steer) input.ClearAxis("Horizontal");
-  if (now.handbrake) input.SetAxis("Jump", *now.handbrake);
-  else if (before.handbrake) input.ClearAxis("Jump");
+  if (now.gas || now.brake)
+    input.SetAxis("Vertical", now.gas.value_or(0) - now.brake.value_or(0));
+  else if (before.gas || before.brake)
+    input.ClearAxis("Vertical");
+  if (now.steer)
+    input.SetAxis("Horizontal", *now.steer);
+  else if (before.steer)
+    input.ClearAxis("Horizontal");
+  if (now.handbrake)
+    input.SetAxis("Jump", *now.handbrake);
+  else if (before.handbrake)
+    input.ClearAxis("Jump");
   if (now.boost) return std::string("boost needs a vehicle-controller car; the player's drive reads axes");
   return std::nullopt;
 }
@@ -58,11 +66,16 @@ ScriptHooks MakeScriptHooks(Engine& engine, GameServices& /*services*/) {
   ScriptHooks hooks;
   hooks.pointer = [](GameObject& widget, PointerAction action, Vec2 to) -> std::optional<std::string> {
     switch (action) {
-      case PointerAction::Click: return ClickWidget(widget);
-      case PointerAction::Press: return PressWidget(widget);
-      case PointerAction::Release: return ReleaseWidget(widget);
-      case PointerAction::Drag: return DragWidget(widget, to);
-      case PointerAction::Move: return MoveWidget(widget, to);
+      case PointerAction::Click:
+        return ClickWidget(widget);
+      case PointerAction::Press:
+        return PressWidget(widget);
+      case PointerAction::Release:
+        return ReleaseWidget(widget);
+      case PointerAction::Drag:
+        return DragWidget(widget, to);
+      case PointerAction::Move:
+        return MoveWidget(widget, to);
     }
     return std::string("unknown pointer action");
   };
@@ -71,7 +84,9 @@ ScriptHooks MakeScriptHooks(Engine& engine, GameServices& /*services*/) {
     if (auto* label = object.GetComponentInChildren<Label>(true)) return label->text;
     return std::nullopt;
   };
-  hooks.input = [&engine](const HeldInput& now, const HeldInput& before) { return ApplyHeldInput(engine, now, before); };
+  hooks.input = [&engine](const HeldInput& now, const HeldInput& before) {
+    return ApplyHeldInput(engine, now, before);
+  };
   if (KeyValueStore* store = engine.services().store) {
     hooks.getColor = [store](const std::string& key) {
       return std::optional<Color>(game::ProfileArrays::GetColor(*store, key));

@@ -1,9 +1,10 @@
 // Scripted runs: commands in, one JSON object a line out.
+#include "app/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/script_runner.h"
 #include "content/content.h"
 #include "engine_fixture.h"
 
@@ -41,9 +42,9 @@ TEST_F(ScriptRunnerTest, BootReachesTheGarageAfterTheSplash) {
 
 TEST_F(ScriptRunnerTest, StoreValuesRoundTripAndErrorsAreReportedButTheRunGoesOn) {
   LoadScene([](Scene& s) { s.CreateObject("Panel")->CreateChild("Label"); });
-  auto lines = Run(
-      "set int Cash 1500\nget int Cash\nset string CurrentCarID \"0 10\"\nget string CurrentCarID\n"
-      "get float Missing\nnonsense\nactive Panel/Label\nactive Nowhere\nquit\nget int Cash\n");
+  auto lines =
+      Run("set int Cash 1500\nget int Cash\nset string CurrentCarID \"0 10\"\nget string CurrentCarID\n"
+          "get float Missing\nnonsense\nactive Panel/Label\nactive Nowhere\nquit\nget int Cash\n");
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[1], R"({"key": "Cash", "value": 1500})");
   EXPECT_EQ(lines[3], R"({"key": "CurrentCarID", "value": "0 10"})");
@@ -66,7 +67,8 @@ TEST_F(ScriptRunnerTest, CallsOperationsByNameOnAPathOrTheOnlyComponentOfItsType
   Counter* c = nullptr;
   LoadScene([&](Scene& s) { c = s.CreateObject("Box")->AddComponent<Counter>(); });
   engine->inspector().Publish("Counter.value", [&] { return InspectValue{c->value}; });
-  auto lines = Run("call Box Counter.AddAmount 5\ncall * Counter.AddAmount 2\ncall * Counter.Nope\nstate Counter.value\n");
+  auto lines =
+      Run("call Box Counter.AddAmount 5\ncall * Counter.AddAmount 2\ncall * Counter.Nope\nstate Counter.value\n");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[2].find("error"), std::string::npos);
   EXPECT_EQ(lines[3], R"({"state": "Counter.value", "value": 7})");

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "driving_fixture.h"
-#include "game/driving/event_properties.h"
 #include "game/car/car_collision.h"
 #include "game/controls/accelerometer_input_setter.h"
 #include "game/controls/steering_wheel.h"
 #include "game/core/profile_store.h"
+#include "game/driving/event_properties.h"
 #include "game/props/event_icon_rotator.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"

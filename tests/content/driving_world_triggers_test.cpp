@@ -18,11 +18,11 @@
 #include "game/driving/speed_booster.h"
 #include "game/driving/speed_camera_keeper.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/label.h"
 #include "platform/vehicle/chase_camera.h"
-#include "platform/input/input_system.h"
 
 namespace cw::content {
 namespace {

@@ -1,8 +1,8 @@
 // The saving banner: shown over every scene while the profile cannot be saved, gone when saving
 // works again; the garage's exit dialog tells the truth about saving.
 #include "content/ui/saving_banner.h"
-#include "content/ui/toast.h"
 
+#include "content/ui/toast.h"
 #include "driving_fixture.h"
 #include "game/garage/garage_texts.h"
 #include "platform/ui/label.h"

@@ -22,13 +22,13 @@
 #include "game/driving/speed_camera_keeper.h"
 #include "game/driving/timer_object.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/layer_mask.h"
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/scale_tween.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/input/input_system.h"
 
 namespace cw::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "content/worlds/road_graph.h"
 #include "content_car_fixture.h"
 #include "game/core/the_manager.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/input/input_system.h"
 
 namespace cw::testing {
 namespace {

@@ -13,7 +13,8 @@ class FirstRunCarSetup : public Behaviour<FirstRunCarSetup> {
  public:
   static constexpr std::string_view kTypeName = "FirstRunCarSetup";
 
-  // Before any car builder, also one that declares an early order (the driving set-up builds the car before everything else).
+  // Before any car builder, also one that declares an early order (the driving set-up builds the car before everything
+  // else).
   int ExecutionOrder() const override { return -1000; }
   void Awake() override;
 };

@@ -13,7 +13,8 @@ class StoredPartPaint : public Behaviour<StoredPartPaint> {
  public:
   static constexpr std::string_view kTypeName = "StoredPartPaint";
 
-  // Before any car builder, also one that declares an early order (the driving set-up builds the car before everything else).
+  // Before any car builder, also one that declares an early order (the driving set-up builds the car before everything
+  // else).
   int ExecutionOrder() const override { return -900; }
   void Awake() override;
 };

@@ -199,10 +199,9 @@ void RegisterCamouflageVinyls(Resources& resources, const CarCatalogueEntry& car
   for (int i = 0; i < car.vinylCount; ++i) {
     Pattern p =
         i == 0 ? Pattern([](float, float) { return kClear; }) : CamouflagePattern(i, seed + static_cast<uint32_t>(i));
-    resources.RegisterAsset<Texture>(CamouflageVinylPath(car.carID, i),
-                                     [name = VinylTextureName(car.carID, i), p = std::move(p)] {
-                                       return PaintOnFirstUse(name, p);
-                                     });
+    resources.RegisterAsset<Texture>(
+        CamouflageVinylPath(car.carID, i),
+        [name = VinylTextureName(car.carID, i), p = std::move(p)] { return PaintOnFirstUse(name, p); });
   }
 }
 

@@ -188,9 +188,9 @@ GameObject* BuildTopBar(DrivingUi& ui) {
   ui.menu.cashLabel = WalletPill(*bar, "CashPill", Icon::Coin, 250, 300);
   if (Transform* pill = bar->transform().Find("DiamondPill"))
     IconButton(pill->gameObject(), "TopBarMarketButton", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
-  ActionButton(*bar, {"FreeCashButton", "+200 FREE", {-570, 0}, {250, 66}, ButtonStyle::Success, kRight, 26, true,
-                      Icon::Play},
-               ui.target, "RewardeVideo");
+  ActionButton(
+      *bar, {"FreeCashButton", "+200 FREE", {-570, 0}, {250, 66}, ButtonStyle::Success, kRight, 26, true, Icon::Play},
+      ui.target, "RewardeVideo");
   return bar;
 }
 

@@ -209,8 +209,8 @@ void BuildCarCard(GarageUi& ui) {
     Ref<Image>* field;
   };
   const BarEntry barEntries[] = {{"ACCELERATION", palette::kCyan, &ui.garage.accelerationBar},
-                              {"HANDLING", palette::kGreen, &ui.garage.handlingBar},
-                              {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
+                                 {"HANDLING", palette::kGreen, &ui.garage.handlingBar},
+                                 {"OFF-ROAD", palette::kAccent, &ui.garage.offroadBar}};
   for (int i = 0; i < 3; ++i) {
     float y = -28 - static_cast<float>(i) * 58;
     Text(*bars, {.name = "Caption",
@@ -233,8 +233,8 @@ void BuildCarCard(GarageUi& ui) {
     Ref<Label>* field;
   };
   const StatEntry statEntries[] = {{"TOTAL DRIVE", &ui.garage.totalDriveLabel},
-                                {"BEST DRIFT", &ui.garage.bestDriftLabel},
-                                {"BEST JUMP", &ui.garage.bestJumpLabel}};
+                                   {"BEST DRIFT", &ui.garage.bestDriftLabel},
+                                   {"BEST JUMP", &ui.garage.bestJumpLabel}};
   for (int i = 0; i < 3; ++i) {
     Image* tile = Panel(*stats, {.name = statEntries[i].caption,
                                  .position = {34 + static_cast<float>(i) * 154, -6},
@@ -346,9 +346,11 @@ void BuildMainButtons(GarageUi& ui) {
   ActionButton(*topLeft,
                {"FreeCashButton", "+500 FREE", {0, 0}, {270, 76}, ButtonStyle::Success, kLeft, 28, true, Icon::Play},
                ui.target, "ShowRewardedVideo");
-  ui.garage.followButton = &ActionButton(*topLeft,
-               {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
-               ui.target, "AskForFollowing")->gameObject();
+  ui.garage.followButton =
+      &ActionButton(*topLeft,
+                    {"FollowButton", "FOLLOW", {286, 0}, {200, 76}, ButtonStyle::Ghost, kLeft, 26, true, Icon::Star},
+                    ui.target, "AskForFollowing")
+           ->gameObject();
 
   // The back button of the other screens, in the same corner.
   Button* back = ActionButton(

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "content/garage/garage_ui.h"
-#include "game/garage/garage_texts.h"
 #include "content/ui/ui_kit.h"
 #include "game/garage/ask_permission_button.h"
 #include "game/garage/check_permission.h"
 #include "game/garage/disable_object_button.h"
+#include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/button.h"

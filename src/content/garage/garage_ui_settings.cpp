@@ -247,10 +247,9 @@ void BuildSettingsPanel(GarageUi& ui) {
 
   Caption(p, "MORE", {660, -452});
   ui.garage.privacyPolicyButton =
-      &ActionButton(p,
-                    {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary,
-                     kTopLeft, 24},
-                    ui.target, "OpenPrivacyPolicy")
+      &ActionButton(
+           p, {"PrivacyPolicyButton", "PRIVACY POLICY", {660, -492}, {540, 72}, ButtonStyle::Secondary, kTopLeft, 24},
+           ui.target, "OpenPrivacyPolicy")
            ->gameObject();
   ActionButton(
       p,

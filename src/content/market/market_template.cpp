@@ -140,12 +140,12 @@ Dialog AddDialog(GameObject& panel, std::string name, std::string title) {
                                   .edge = PanelEdge::Solid})
                         ->gameObject();
   Label* titleLabel = Text(box, {.name = "Title",
-             .text = std::move(title),
-             .position = {0, 160},
-             .size = {820, 60},
-             .fontSize = 44,
-             .color = style::kText,
-             .bold = true});
+                                 .text = std::move(title),
+                                 .position = {0, 160},
+                                 .size = {820, 60},
+                                 .fontSize = 44,
+                                 .color = style::kText,
+                                 .bold = true});
   Label* message = Text(
       box,
       {.name = "Message", .text = "", .position = {0, 40}, .size = {800, 150}, .fontSize = 34, .color = style::kText});

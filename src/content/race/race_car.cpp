@@ -31,9 +31,9 @@ namespace cw::content::race {
 namespace {
 
 constexpr std::array<const char*, 4> kWheelNames = {"FR", "FL", "RR", "RL"};
-constexpr float kMass = 1200;            // kg
+constexpr float kMass = 1200;              // kg
 constexpr float kSuspensionRange = 0.12f;  // m
-constexpr float kTopSpeed = 165;         // the model's "mph" units (about 51 m/s)
+constexpr float kTopSpeed = 165;           // the model's "mph" units (about 51 m/s)
 
 std::shared_ptr<Material> Mat(Resources& r, std::string_view path) { return r.LoadAsset<Material>(path); }
 
@@ -53,7 +53,8 @@ std::shared_ptr<Material> Glow(std::string name, Color color) {
   return m;
 }
 
-std::vector<std::shared_ptr<Material>> BodyMaterials(Resources& r, std::string_view id, std::shared_ptr<Material> paint) {
+std::vector<std::shared_ptr<Material>> BodyMaterials(Resources& r, std::string_view id,
+                                                     std::shared_ptr<Material> paint) {
   std::vector<std::shared_ptr<Material>> m(kBodySubMeshCount);
   m[kBodyPaint] = paint;
   m[kBodyHood] = paint;
@@ -190,8 +191,8 @@ std::unique_ptr<GameObject> BuildRaceCar(Resources& r, std::string_view carId, C
     fx->skidTrailPrefab = trail;
     fx->skidSound = skid;
     wheelFx[i] = fx;
-    visuals[i] = &AddMesh(*models, std::string(kWheelNames[i]) + "Wheel", wheelMesh[right ? 1 : 0], wheelMats, at)
-                      ->transform();
+    visuals[i] =
+        &AddMesh(*models, std::string(kWheelNames[i]) + "Wheel", wheelMesh[right ? 1 : 0], wheelMats, at)->transform();
   }
   engine->_FRWheel = visuals[0];
   engine->_FLWheel = visuals[1];

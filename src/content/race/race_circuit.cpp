@@ -39,13 +39,13 @@ class Turtle {
 std::vector<Vec3> CircuitWaypoints() {
   constexpr float kHairpin = 70, kSweeper = 120, kChicane = 60, kCorner = 70;  // m radii
   Turtle t;
-  t.Straight(540, 3);            // main straight
-  t.Arc(180, kHairpin, 4);       // hairpin
+  t.Straight(540, 3);       // main straight
+  t.Arc(180, kHairpin, 4);  // hairpin
   t.Straight(170, 2);
-  t.Arc(-45, kSweeper, 2);       // the S: out …
-  t.Arc(45, kSweeper, 2);        // … and back
+  t.Arc(-45, kSweeper, 2);  // the S: out …
+  t.Arc(45, kSweeper, 2);   // … and back
   t.Straight(130, 1);
-  t.Arc(30, kChicane, 1);        // chicane
+  t.Arc(30, kChicane, 1);  // chicane
   t.Arc(-60, kChicane, 1);
   t.Arc(30, kChicane, 1);
   t.Straight(90, 1);

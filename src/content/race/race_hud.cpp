@@ -25,16 +25,23 @@ constexpr float kMaxRpm = 5500;
 constexpr float kTopInset = 110;  // canvas units
 
 Image* Card(GameObject& parent, std::string name, Vec2 at, Vec2 size, Color color, float radius, ui::Anchor anchor) {
-  Image* card = ui::Panel(parent, {.name = std::move(name), .position = at, .size = size, .color = color,
-                                   .radius = radius, .anchor = anchor});
+  Image* card = ui::Panel(
+      parent,
+      {.name = std::move(name), .position = at, .size = size, .color = color, .radius = radius, .anchor = anchor});
   card->raycastTarget = false;
   return card;
 }
 
 Label* Line(GameObject& parent, std::string name, std::string text, Vec2 at, Vec2 size, float fontSize, Color color,
             TextAlignment alignment = TextAlignment::MiddleCenter) {
-  return ui::Text(parent, {.name = std::move(name), .text = std::move(text), .position = at, .size = size,
-                           .fontSize = fontSize, .color = color, .bold = true, .alignment = alignment});
+  return ui::Text(parent, {.name = std::move(name),
+                           .text = std::move(text),
+                           .position = at,
+                           .size = size,
+                           .fontSize = fontSize,
+                           .color = color,
+                           .bold = true,
+                           .alignment = alignment});
 }
 
 // A small dark card with a dim caption above a big value and its suffix ("/4").
@@ -49,7 +56,8 @@ Label* Counter(GameObject& parent, std::string name, std::string caption, std::s
 }
 
 void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
-  GameObject& g = Card(canvas, "Speedometer", {-40, 40}, {520, 250}, palette::kPanel, 26, ui::kBottomRight)->gameObject();
+  GameObject& g =
+      Card(canvas, "Speedometer", {-40, 40}, {520, 250}, palette::kPanel, 26, ui::kBottomRight)->gameObject();
   m.speedometer = &g;
   m.txtSpeed = Line(g, "txtSpeed", "000", {-50, 36}, {300, 130}, 112, palette::kText);
   m.txtKm = Line(g, "txtKm", "Km/h", {-50, -40}, {200, 40}, 28, palette::kTextDim);
@@ -76,7 +84,8 @@ void BuildSpeedometer(GameObject& canvas, game::UiManager& m) {
 }
 
 void BuildPanel(GameObject& canvas, game::UiManager& m) {
-  GameObject& p = Card(canvas, "InfoPanel", {-40, 300}, {300, 96}, palette::kPanelLight, 18, ui::kBottomRight)->gameObject();
+  GameObject& p =
+      Card(canvas, "InfoPanel", {-40, 300}, {300, 96}, palette::kPanelLight, 18, ui::kBottomRight)->gameObject();
   m.txtSpeedPainel = Line(p, "txtSpeedPainel", "000 Km/h", {0, 20}, {280, 40}, 28, palette::kText);
   m.txtRPMPainel = Line(p, "txtRPMPainel", "0", {0, -22}, {280, 36}, 24, palette::kCyan);
 }
@@ -89,13 +98,21 @@ void BuildResults(GameObject& canvas, game::UiManager& m) {
   Line(c, "Title", "RACE FINISHED", {0, 90}, {760, 60}, 46, palette::kText);
   m.txtFinal = Line(c, "txtFinal", "You finished 4th.", {0, 10}, {760, 70}, 54, palette::kAccent);
   GameObject& target = m.gameObject();
-  ui::ActionButton(c, {.name = "BtnRestart", .caption = "RACE AGAIN", .position = {-250, -150}, .size = {230, 90},
-                       .style = ui::ButtonStyle::Primary},
+  ui::ActionButton(c,
+                   {.name = "BtnRestart",
+                    .caption = "RACE AGAIN",
+                    .position = {-250, -150},
+                    .size = {230, 90},
+                    .style = ui::ButtonStyle::Primary},
                    target, "SceneLoad");
   ui::ActionButton(c, {.name = "BtnGarage", .caption = "GARAGE", .position = {0, -150}, .size = {230, 90}}, target,
                    "Garage");
-  ui::ActionButton(c, {.name = "BtnQuit", .caption = "QUIT", .position = {250, -150}, .size = {230, 90},
-                       .style = ui::ButtonStyle::Danger},
+  ui::ActionButton(c,
+                   {.name = "BtnQuit",
+                    .caption = "QUIT",
+                    .position = {250, -150},
+                    .size = {230, 90},
+                    .style = ui::ButtonStyle::Danger},
                    target, "Quit");
   final->SetActive(false);
   m.finalMenu = final;
@@ -123,15 +140,23 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
   ui::Shade(*panel);
   GameObject& c = Card(*panel, "Card", {0, 0}, {560, 640}, palette::kPanel, 30, ui::kCentre)->gameObject();
   Line(c, "Title", "PAUSED", {0, 240}, {500, 70}, 52, palette::kText);
-  ui::ActionButton(c, {.name = "BtnResume", .caption = "RESUME", .position = {0, 120}, .size = {400, 92},
-                       .style = ui::ButtonStyle::Primary},
+  ui::ActionButton(c,
+                   {.name = "BtnResume",
+                    .caption = "RESUME",
+                    .position = {0, 120},
+                    .size = {400, 92},
+                    .style = ui::ButtonStyle::Primary},
                    *root, "Resume");
   ui::ActionButton(c, {.name = "BtnPauseRestart", .caption = "RESTART", .position = {0, 10}, .size = {400, 92}}, *root,
                    "SceneLoad");
   ui::ActionButton(c, {.name = "BtnPauseGarage", .caption = "GARAGE", .position = {0, -100}, .size = {400, 92}}, *root,
                    "Garage");
-  ui::ActionButton(c, {.name = "BtnPauseQuit", .caption = "QUIT", .position = {0, -210}, .size = {400, 92},
-                       .style = ui::ButtonStyle::Danger},
+  ui::ActionButton(c,
+                   {.name = "BtnPauseQuit",
+                    .caption = "QUIT",
+                    .position = {0, -210},
+                    .size = {400, 92},
+                    .style = ui::ButtonStyle::Danger},
                    *root, "Quit");
   panel->SetActive(false);
   pauseSwitch->menuPanel = panel;
@@ -145,10 +170,9 @@ void BuildRaceHud(Scene& scene, game::UiManager& m) {
   m.txtLap = Counter(*canvas, "Lap", "LAP", "1", {280, -kTopInset}, "/" + std::to_string(m.totalLaps));
 
   GameObject* cams = ui::Node(*canvas, "btoCams", {-40, -kTopInset}, {380, 96}, ui::kTopRight);
-  Button* camButton = ui::ActionButton(*cams,
-                                       {.name = "Button", .size = {380, 96}, .fontSize = 28, .hasIcon = true,
-                                        .icon = ui::Icon::Eye},
-                                       m.gameObject(), "NextCamera");
+  Button* camButton = ui::ActionButton(
+      *cams, {.name = "Button", .size = {380, 96}, .fontSize = 28, .hasIcon = true, .icon = ui::Icon::Eye},
+      m.gameObject(), "NextCamera");
   m.txtCamName = Line(camButton->gameObject(), "txtCamName", "Change camera", {30, 0}, {300, 80}, 28, palette::kText);
   cams->SetActive(false);
   m.btoCams = cams;

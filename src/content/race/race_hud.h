@@ -6,7 +6,7 @@
 namespace cw {
 class Resources;
 class Scene;
-}
+}  // namespace cw
 namespace cw::game {
 class UiManager;
 }

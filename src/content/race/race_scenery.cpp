@@ -31,7 +31,7 @@ std::shared_ptr<Material> Surface(const char* name, Color color, const char* sha
 }
 
 [[maybe_unused]] GameObject* Drawn(Scene& scene, GameObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
-                  std::shared_ptr<Material> material, Vec3 at, Quat rotation = Quat::Identity()) {
+                                   std::shared_ptr<Material> material, Vec3 at, Quat rotation = Quat::Identity()) {
   GameObject* o = scene.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
   o->transform().SetPositionAndRotation(at, rotation);
   o->AddComponent<MeshFilter>(std::move(mesh));

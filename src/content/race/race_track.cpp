@@ -14,9 +14,9 @@ namespace cw::content::race {
 
 namespace {
 
-constexpr float kKerbWidth = 1.4f;        // m
+constexpr float kKerbWidth = 1.4f;  // m
 constexpr int kRoadPieceSections = 60;
-constexpr float kGrassTile = 400;  // m; 4 × 4 tiles
+constexpr float kGrassTile = 400;                // m; 4 × 4 tiles
 constexpr float kKerbMinCurvature = 1.0f / 250;  // 1/m
 
 Vec3 RightOf(Vec3 direction) { return Cross(Vec3::Up(), direction).Normalized(); }
@@ -146,8 +146,8 @@ void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
   const int sections = RouteSections(route);
   for (int first = 0, piece = 0; first < sections; first += kRoadPieceSections, ++piece) {
     const std::string name = "Road" + std::to_string(piece);
-    AddTrackPiece(scene, name, BuildRouteStrip(route, -half, half, 0, 12, name, first, first + kRoadPieceSections), asphalt,
-                  {});
+    AddTrackPiece(scene, name, BuildRouteStrip(route, -half, half, 0, 12, name, first, first + kRoadPieceSections),
+                  asphalt, {});
   }
   // White edge lines and the kerbs lie just above the road; the wheels read the road beneath.
   AddDrawn(scene, "EdgeLineLeft", BuildRouteStrip(route, -half + 0.3f, -half + 0.55f, 0.012f, 8, "RaceEdgeL"),

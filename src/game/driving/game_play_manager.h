@@ -52,10 +52,10 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   Ref<GameObject> playerControls;
   Ref<GameObject> carControls;
   Ref<GameObject> intellegentDistance;
-  std::vector<Ref<GameObject>> carHud;  // shown only while driving (the speed dial, the nitro gauge)
-  bool moveToDoor = false;  // the walker sits in the car after getting in
-  static constexpr float kFastExitSpeed = 5;   // km/h: leaving at this speed or more throws the limp body
-  static constexpr float kStandUpDelay = 3;    // s of game time as a limp body
+  std::vector<Ref<GameObject>> carHud;        // shown only while driving (the speed dial, the nitro gauge)
+  bool moveToDoor = false;                    // the walker sits in the car after getting in
+  static constexpr float kFastExitSpeed = 5;  // km/h: leaving at this speed or more throws the limp body
+  static constexpr float kStandUpDelay = 3;   // s of game time as a limp body
   Ref<MenuController> menuController;
   Ref<GameObject> carStartPositionMain;
   std::vector<Ref<GameObject>> startPoints;  // stunt map: car start per level
@@ -75,12 +75,12 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   int ExecutionOrder() const override { return -100; }
   void Awake() override;
   void Update() override;
-  void Start() override;         // on foot: the walker starts in the seat
-  void FixedUpdate() override;   // on foot: the empty car stays parked
+  void Start() override;        // on foot: the walker starts in the seat
+  void FixedUpdate() override;  // on foot: the empty car stays parked
 
   void ExitCarset();
   void EnterTheCar();
-  bool onFoot() const;          // the walker is out of the car (walking, getting in or limp)
+  bool onFoot() const;  // the walker is out of the car (walking, getting in or limp)
   bool limp() const { return static_cast<bool>(ragdoll); }
   GameObject* limpBody() const { return ragdoll.Get(); }
 

@@ -262,16 +262,16 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
 
   // ---- In-world market and rewarded offers ---------------------------------------------------------
   bool marketOpen = false;
-  bool eventMenu = false;             // a challenge's bet or offer panel is open (set by the challenges)
-  bool map = false;                   // the map screen is open
-  Ref<GameObject> eventOfferPanel;    // hidden behind the market while a challenge menu is open
-  Ref<GameObject> doubleCashButton;   // on the result screen; hides itself once pressed
-  Ref<Label> resultRewardLabel;       // the result screen's reward
-  Ref<Label> resultCashLabel;         // the result screen's balance
-  Ref<GameObject> cashPivot;          // scale tween restarted by the count-up
-  Ref<GameObject> cashBackground;     // colour tween restarted by the count-up
-  int resultReward = 0;               // the reward the result screen shows (set by the challenges)
-  bool doubleCashPaid = false;        // the double-cash offer was taken for this result
+  bool eventMenu = false;            // a challenge's bet or offer panel is open (set by the challenges)
+  bool map = false;                  // the map screen is open
+  Ref<GameObject> eventOfferPanel;   // hidden behind the market while a challenge menu is open
+  Ref<GameObject> doubleCashButton;  // on the result screen; hides itself once pressed
+  Ref<Label> resultRewardLabel;      // the result screen's reward
+  Ref<Label> resultCashLabel;        // the result screen's balance
+  Ref<GameObject> cashPivot;         // scale tween restarted by the count-up
+  Ref<GameObject> cashBackground;    // colour tween restarted by the count-up
+  int resultReward = 0;              // the reward the result screen shows (set by the challenges)
+  bool doubleCashPaid = false;       // the double-cash offer was taken for this result
 
   // ---- Challenges and speed cameras (menu_controller_challenge*.cpp, _speed_cameras.cpp) ------
   bool fromRetry = false;      // the start came from the retry button

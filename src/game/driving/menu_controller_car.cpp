@@ -22,7 +22,7 @@ namespace cw::game {
 using namespace menu_parts;
 
 namespace {
-constexpr float kResetLift = 3;              // m a reset lifts the car
+constexpr float kResetLift = 3;  // m a reset lifts the car
 
 void ResetAngle(const Ref<Transform>& pivot) {
   if (Transform* t = pivot.Get()) {

@@ -1,10 +1,10 @@
 // The garage's messages, warnings, prompts and dialogs, rewarded video, leaving the game, the web
 // pages and the scroll buttons.
 #include "game/core/the_manager.h"
+#include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
 #include "game/meta/rewarded_video.h"
-#include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
@@ -154,8 +154,8 @@ void MainGarageManager::CloseRewardedAdSucces() { SetShown(rewardAdSuccesParent,
 
 void MainGarageManager::ExitGameButton() {
   if (Label* label = exitGameLabel.Get())
-    label->text = Store().Health().status == StoreStatus::CommitFailing ? garage_texts::kExitNotSaved
-                                                                          : garage_texts::kExitSaved;
+    label->text =
+        Store().Health().status == StoreStatus::CommitFailing ? garage_texts::kExitNotSaved : garage_texts::kExitSaved;
   SetShown(exitGameConfirmation, true);
   if (GameObject* pivot = exitGamePivot.Get()) M::ScaleTweener(pivot);
   if (AdsService* ads = engine().services().ads; ads && ads->IsInterstitialReady()) ads->ShowInterstitial();

@@ -11,11 +11,11 @@
 #include "game/garage/main_garage_dialogs.h"
 #include "game/garage/main_garage_frame.h"
 #include "game/garage/main_garage_maps.h"
-#include "game/garage/main_garage_shop.h"
 #include "game/garage/main_garage_market.h"
 #include "game/garage/main_garage_paint.h"
 #include "game/garage/main_garage_rims.h"
 #include "game/garage/main_garage_settings.h"
+#include "game/garage/main_garage_shop.h"
 #include "game/garage/main_garage_showroom.h"
 #include "game/garage/main_garage_upgrades.h"
 #include "game/garage/main_garage_vinyls.h"
@@ -369,11 +369,11 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
 
   uint64_t shownStoreGeneration_ = 0;  // the store health the warning last followed
   std::string storeWarningText_;       // what the warning shows for the store, if anything
-  int openingCount_ = 0;  // "MainGarageOpenedNew" as read at creation
+  int openingCount_ = 0;               // "MainGarageOpenedNew" as read at creation
   bool carListUnderSettings_ = false;  // the settings overlay hides the car list; back shows it only if it was open
-  bool marketOpenAtLoad_ = false;  // a market carried in from a driving scene, closed once the intro ends
-  std::string pendingCustomization_;  // the step the confirmation dialog was opened for
-  float photoFieldOfView_ = 60;       // the photo camera's own, noted at creation
+  bool marketOpenAtLoad_ = false;      // a market carried in from a driving scene, closed once the intro ends
+  std::string pendingCustomization_;   // the step the confirmation dialog was opened for
+  float photoFieldOfView_ = 60;        // the photo camera's own, noted at creation
 };
 
 }  // namespace cw::game

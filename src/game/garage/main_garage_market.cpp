@@ -1,10 +1,10 @@
 // The currency labels and the market panel.
 #include "game/core/profile_keys.h"
 #include "game/core/the_manager.h"
+#include "game/core/wallet.h"
 #include "game/driving/market_parent.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-#include "game/core/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"

@@ -18,8 +18,6 @@
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
-
-#include <algorithm>
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_types.h"

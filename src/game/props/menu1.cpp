@@ -14,7 +14,8 @@ void Menu1::Awake() {
   if (KeyValueStore* store = engine().services().store) muted_ = ProfileStore(*store).Get(keys::muted) > 0;
   ShowMute();
   if (GameObject* pages = _pages.Get()) {
-    for (int i = 0; i < pages->transform().childCount(); ++i) pages->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < pages->transform().childCount(); ++i)
+      pages->transform().GetChild(i)->gameObject().SetActive(false);
     if (pages->transform().childCount() > 0) {
       current_ = &pages->transform().GetChild(0)->gameObject();
       current_->SetActive(true);

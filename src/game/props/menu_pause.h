@@ -17,8 +17,8 @@ class MenuPause : public Behaviour<MenuPause> {
   static constexpr std::string_view kTypeName = "MenuPause";
   static constexpr float kAlphaHitThreshold = 0.1f;
 
-  Ref<Toggle> toggle;  // empty: the Toggle on this object
-  Ref<Image> image;    // empty: the Image on this object
+  Ref<Toggle> toggle;         // empty: the Toggle on this object
+  Ref<Image> image;           // empty: the Image on this object
   Ref<GameObject> menuPanel;  // shown while paused (the menu's buttons); optional
   float timeScaleRef = 1;
   float volumeRef = 1;

@@ -58,15 +58,17 @@ void AiControl::FixedUpdate() {
     desired *= _avoidOtherCarSlowdown;
     aim += target->right() * _avoidPathOffset;
   } else {
-    aim += target->right() * ((2 * PerlinNoise(time * _lateralWanderSpeed, _randomPerlin) - 1) * _lateralWanderDistance);
+    aim +=
+        target->right() * ((2 * PerlinNoise(time * _lateralWanderSpeed, _randomPerlin) - 1) * _lateralWanderDistance);
   }
   // Speed signed by the direction of travel: a car rolling backwards is below any desired speed
   // and accelerates forwards (braking first), where the unsigned speed would read as too fast and
   // push it backwards harder; steering flips while it rolls backwards.
   const float speed = car->GetCurrentMPS() < 0 ? -car->CurrentSpeed() : car->CurrentSpeed();
   const float sensitivity = desired < speed ? _brakeSensitivity : _accelSensitivity;
-  const float accel = std::clamp((desired - speed) * sensitivity, -1.0f, 1.0f) *
-                      ((1 - _accelWanderAmount) + PerlinNoise(time * _accelWanderSpeed, _randomPerlin) * _accelWanderAmount);
+  const float accel =
+      std::clamp((desired - speed) * sensitivity, -1.0f, 1.0f) *
+      ((1 - _accelWanderAmount) + PerlinNoise(time * _accelWanderSpeed, _randomPerlin) * _accelWanderAmount);
   const Vec3 local = transform().InverseTransformPoint(aim);
   const float angle = std::atan2(local.x, local.z) * kRad2Deg;
   const float steer = std::clamp(angle * _steerSensitivity, -1.0f, 1.0f) * Sign(speed);

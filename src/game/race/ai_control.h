@@ -19,8 +19,8 @@ class AiControl : public Behaviour<AiControl> {
 
   BrakeCondition _brakeCondition = BrakeCondition::TargetDistance;
   float _cautiousSpeedFactor = 0.05f;
-  float _cautiousMaxAngle = 50;             // degrees
-  float _cautiousMaxDistance = 100;         // m
+  float _cautiousMaxAngle = 50;      // degrees
+  float _cautiousMaxDistance = 100;  // m
   float _cautiousAngularVelocityFactor = 30;
   float _steerSensitivity = 0.05f;
   float _accelSensitivity = 0.04f;

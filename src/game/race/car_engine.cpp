@@ -216,9 +216,8 @@ void CarEngine::CheckForWheelSpin() {
         grounded && (std::fabs(hit.forwardSlip) >= _slipfactor || std::fabs(hit.sidewaysSlip) >= _slipfactor);
     if (spinning) {
       fx->EmitTyreSmoke(hit.point);
-      const bool anyPlaying = std::any_of(effects_.begin(), effects_.end(), [](const Ref<WheelEffects>& e) {
-        return e.Get() && e->PlayingAudio();
-      });
+      const bool anyPlaying = std::any_of(effects_.begin(), effects_.end(),
+                                          [](const Ref<WheelEffects>& e) { return e.Get() && e->PlayingAudio(); });
       if (!anyPlaying) fx->PlayAudio();
     } else {
       if (fx->PlayingAudio()) fx->StopAudio();

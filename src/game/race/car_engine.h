@@ -71,7 +71,7 @@ class CarEngine : public Behaviour<CarEngine> {
   float _sidewaysStiffnessOverride = -1;
   float _controllerThrottle = 0;
   float _throttle = 0;
-  float _steer = 0;  // degrees
+  float _steer = 0;       // degrees
   float _gearChange = 0;  // s
   float _rpm = 1000;
   int _currentGear = 0;
@@ -101,7 +101,6 @@ class CarEngine : public Behaviour<CarEngine> {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
-
 
  private:
   float GearRatio() const;

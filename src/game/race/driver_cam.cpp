@@ -24,7 +24,8 @@ void DriverCam::FixedUpdate() {
   Transform* target = _target.Get();
   if (!target) return;
   const float step = TimeOf(*this).fixedDeltaTime;
-  transform().SetRotation(Slerp(transform().rotation(), target->rotation(), _rotationalDamping * _virtualSensitivy * step));
+  transform().SetRotation(
+      Slerp(transform().rotation(), target->rotation(), _rotationalDamping * _virtualSensitivy * step));
   if (Camera* cam = _cam.Get()) {
     const float speed = _car.Get() ? _car->CurrentSpeed() : 0;
     cam->fieldOfView = std::min(_defaultFOV + speed, kMaxFov);

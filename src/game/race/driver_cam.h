@@ -4,8 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 
-namespace cw {
-}
+namespace cw {}
 
 namespace cw::game {
 

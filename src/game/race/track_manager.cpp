@@ -23,7 +23,8 @@ void TrackManager::Update() {
 
   if (Transform* target = _target.Get()) {
     target->SetPosition(circuit->GetRoutePoint(_progressDistance + _lato + _latf * _speed).position);
-    target->SetRotation(Quat::LookRotation(circuit->GetRoutePoint(_progressDistance + _laso + _lasf * _speed).direction));
+    target->SetRotation(
+        Quat::LookRotation(circuit->GetRoutePoint(_progressDistance + _laso + _lasf * _speed).direction));
   }
   _progressPoint = circuit->GetRoutePoint(_progressDistance);
   const Vec3 delta = _progressPoint.position - position;

@@ -16,9 +16,9 @@ class TrackManager : public Behaviour<TrackManager> {
 
   Ref<WaypointManager> _waypointManager;
   Ref<Transform> _target;
-  float _lato = 5;    // m
+  float _lato = 5;     // m
   float _latf = 0.1f;  // s
-  float _laso = 10;   // m
+  float _laso = 10;    // m
   float _lasf = 0.2f;  // s
   std::string _cName;
   int _startPosition = 1;

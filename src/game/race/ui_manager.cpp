@@ -56,9 +56,10 @@ void UiManager::CheckContent() const {
     LogInfo("race: {} cars with trackers, {} cameras, {} gear pictures, {} laps", cars, cameras.size(), sptGear.size(),
             totalLaps);
   else
-    LogError("race: the scene needs 4 cars each with a TrackManager, cameras and 6 gear pictures; it has {} cars, "
-             "{} trackers, {} cameras, {} gear pictures",
-             cars, trackers, cameras.size(), sptGear.size());
+    LogError(
+        "race: the scene needs 4 cars each with a TrackManager, cameras and 6 gear pictures; it has {} cars, "
+        "{} trackers, {} cameras, {} gear pictures",
+        cars, trackers, cameras.size(), sptGear.size());
 }
 
 void UiManager::Start() {
@@ -247,7 +248,6 @@ int UiManager::RankOf(int i) const {
   return rank;
 }
 
-
 void UiManager::PublishState() {
   Inspector& inspector = engine().inspector();
   Ref<UiManager> self(this);
@@ -268,15 +268,15 @@ void UiManager::PublishState() {
     const std::string prefix = "RaceCar" + std::to_string(i) + ".";
     publish(prefix + "lap", [i](const UiManager& m) { return m.tracker(i) ? m.tracker(i)->CurrentLap() : 0; });
     publish(prefix + "position", [i](const UiManager& m) { return i == 0 && m.running ? m.position : m.RankOf(i); });
-    publish(prefix + "distance", [i](const UiManager& m) { return m.tracker(i) ? m.tracker(i)->_progressDistance : 0.0f; });
+    publish(prefix + "distance",
+            [i](const UiManager& m) { return m.tracker(i) ? m.tracker(i)->_progressDistance : 0.0f; });
     publish(prefix + "speed", [i](const UiManager& m) {
       CarEngine* c = m.car[static_cast<size_t>(i)].Get();
       // True km/h, not the model's own display unit.
       return c && c->body() ? c->body()->velocity().Length() * 3.6f : 0.0f;
     });
-    publish(prefix + "finished", [i](const UiManager& m) {
-      return m.tracker(i) ? m.tracker(i)->CurrentLap() > m.totalLaps : false;
-    });
+    publish(prefix + "finished",
+            [i](const UiManager& m) { return m.tracker(i) ? m.tracker(i)->CurrentLap() > m.totalLaps : false; });
     publish(prefix + "lastLapTime", [i](const UiManager& m) { return m.lastLapTime(i); });
     publish(prefix + "bestLapTime", [i](const UiManager& m) { return m.bestLapTime(i); });
     publish(prefix + "finishTime", [i](const UiManager& m) { return m.finishTime(i); });

@@ -34,8 +34,8 @@ class WaypointManager : public Behaviour<WaypointManager> {
 
   float Length = 0;  // m
   int numNodes = 0;
-  std::vector<Vec3> nodes;        // n + 1 entries, the last repeating waypoint 0
-  std::vector<float> distances;   // cumulative, n + 1 entries
+  std::vector<Vec3> nodes;       // n + 1 entries, the last repeating waypoint 0
+  std::vector<float> distances;  // cumulative, n + 1 entries
 
   const std::vector<Ref<Transform>>& Waypoints() const { return listWaypointNodes.waypoints; }
 

@@ -1,9 +1,8 @@
 #include "platform/animation/animator.h"
 
-#include "platform/core/binding.h"
-
 #include <cmath>
 
+#include "platform/core/binding.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 

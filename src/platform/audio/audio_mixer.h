@@ -56,7 +56,7 @@ class AudioMixer : public EngineSystem {
 
   std::vector<AudioSource*> scratch_;
   std::vector<AudioListener*> listeners_;
-  std::vector<Ref<AudioSource>> sources_;            // in the order they were enabled
+  std::vector<Ref<AudioSource>> sources_;  // in the order they were enabled
   std::vector<Ref<AudioListener>> enabledListeners_;
   Ref<AudioListener> listener_;
   bool warnedListeners_ = false;

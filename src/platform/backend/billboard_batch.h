@@ -14,7 +14,7 @@ class BillboardBatch {
     Vec3 position;  // world
     Vec2 corner;    // offset in the view plane: m, or view heights for screen-space flares
     Vec2 uv;
-    Color color;    // linear
+    Color color;  // linear
   };
 
   BillboardBatch();

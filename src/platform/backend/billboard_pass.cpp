@@ -44,8 +44,8 @@ void BillboardPass::DrawTrails(const RenderContext& context, const CameraView& v
       float width = LerpUnclamped(trail->startWidth, trail->endWidth, age) * 0.5f;
       Color c = LinearColor(Lerp(trail->startColor, trail->endColor, age));
       c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * p.alpha};
-      batch_.AddStripPair(points[i].position - side * width, points[i].position + side * width,
-                               static_cast<float>(i), c);
+      batch_.AddStripPair(points[i].position - side * width, points[i].position + side * width, static_cast<float>(i),
+                          c);
     }
     bool additive = p.kind == ShaderKind::Additive;
     glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);

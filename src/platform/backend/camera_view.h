@@ -18,7 +18,7 @@ struct CameraView {
   float orthographicSize = 5;
   uint32_t cullingMask = ~0u;
   int x = 0, y = 0, width = 1, height = 1;  // pixels in the target, from the bottom-left
-  float shareScale = 1;  // 1 / (2 tan(fov / 2)): the view height at 1 m is 1 / shareScale
+  float shareScale = 1;                     // 1 / (2 tan(fov / 2)): the view height at 1 m is 1 / shareScale
 
   // `targetWidth` x `targetHeight`: the screen, or the camera's render texture.
   static CameraView From(const Camera& camera, int targetWidth, int targetHeight);

@@ -63,7 +63,8 @@ void DebugOverlay::DrawObject(GameObject& object) {
   if (ImGui::IsItemHovered()) {
     ImGui::BeginTooltip();
     Vec3 p = object.transform().position();
-    ImGui::Text("tag %s, layer %d, %s", object.tag().c_str(), object.layer(), object.activeSelf() ? "active" : "inactive");
+    ImGui::Text("tag %s, layer %d, %s", object.tag().c_str(), object.layer(),
+                object.activeSelf() ? "active" : "inactive");
     ImGui::Text("position %.2f %.2f %.2f", p.x, p.y, p.z);
     for (auto& c : object.components())
       ImGui::BulletText("%.*s%s", static_cast<int>(c->TypeName().size()), c->TypeName().data(),
@@ -80,8 +81,8 @@ void DebugOverlay::DrawObjectWindow(Engine& engine) {
   ImGui::SetNextWindowPos({360, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({320, 420}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Objects")) {
-    if (Scene* scene = engine.activeScene(); scene && ImGui::CollapsingHeader(scene->name().c_str(),
-                                                                             ImGuiTreeNodeFlags_DefaultOpen))
+    if (Scene* scene = engine.activeScene();
+        scene && ImGui::CollapsingHeader(scene->name().c_str(), ImGuiTreeNodeFlags_DefaultOpen))
       for (auto& root : scene->roots()) DrawObject(*root);
     if (ImGui::CollapsingHeader("kept between scenes"))
       for (auto& root : engine.persistentScene().roots()) DrawObject(*root);

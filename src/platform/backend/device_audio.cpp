@@ -36,8 +36,7 @@ DeviceAudio::Voice* DeviceAudio::Match(const AudioVoice& v, double tolerance) {
   Voice* best = nullptr;
   double bestDistance = tolerance;
   for (auto& voice : voices_) {
-    if (voice.seen || voice.source != v.source.Packed() || voice.clip != v.clip.get())
-      continue;
+    if (voice.seen || voice.source != v.source.Packed() || voice.clip != v.clip.get()) continue;
     double d = std::fabs(voice.cursor - v.position);
     if (v.loop && v.clip->length() > 0) d = std::min(d, v.clip->length() - d);
     if (d <= bestDistance) {

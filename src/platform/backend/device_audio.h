@@ -33,9 +33,9 @@ class DeviceAudio {
     uint64_t source = 0;
     const AudioClip* clip = nullptr;
     std::shared_ptr<AudioClip> keep;  // the clip stays alive while its tail plays
-    double cursor = 0;        // s into the clip
-    double lastPosition = -1; // the source's position last frame
-    float gain = 0;           // the gain the last block ended on, for a click-free ramp
+    double cursor = 0;                // s into the clip
+    double lastPosition = -1;         // the source's position last frame
+    float gain = 0;                   // the gain the last block ended on, for a click-free ramp
     bool seen = false;
   };
   Voice* Match(const AudioVoice& v, double tolerance);

@@ -39,8 +39,8 @@ struct DrawItem {
 
 struct LodItem {
   const LODGroup* group = nullptr;
-  Vec3 center;       // world
-  float size = 0;    // m, the largest side of the group's box
+  Vec3 center;     // world
+  float size = 0;  // m, the largest side of the group's box
 };
 
 // Everything the window draws this frame, gathered in one walk over the loaded scenes.

@@ -137,8 +137,8 @@ void GameControllers::Update() {
   if (tilt) {
     float data[3] = {};
     if (SDL_GameControllerGetSensorData(tilt->controller, SDL_SENSOR_ACCEL, data, 3) == 0) {
-      input_->SetAcceleration({data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY,
-                               data[2] / SDL_STANDARD_GRAVITY});
+      input_->SetAcceleration(
+          {data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY, data[2] / SDL_STANDARD_GRAVITY});
       tilting_ = true;
     }
   }

@@ -12,7 +12,8 @@ class SdlInputMapper;
 // Game controllers through SDL's game controller API, plugged in and out while running. The first
 // controller with input drives: left stick or d-pad steer ("Horizontal"), right trigger minus left
 // trigger is "Vertical" (gas and brake), B handbrake ("space"), A nitro ("left shift"), Y camera
-// ("c"), X headlights ("h"), the shoulders gears down and up ("q", "e"), Start pause ("escape"). A controller's accelerometer, when it has one, is the device tilt.
+// ("c"), X headlights ("h"), the shoulders gears down and up ("q", "e"), Start pause ("escape"). A controller's
+// accelerometer, when it has one, is the device tilt.
 class GameControllers {
  public:
   GameControllers(InputSystem& input, SdlInputMapper& keys);

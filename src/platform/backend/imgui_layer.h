@@ -48,7 +48,7 @@ class ImGuiLayer {
   struct Baked {
     ImFont* font = nullptr;
     bool wanted = false;
-    std::vector<unsigned> extra;  // characters beyond Latin-1, sorted
+    std::vector<unsigned> extra;                          // characters beyond Latin-1, sorted
     std::unique_ptr<std::vector<unsigned short>> ranges;  // what ImGui bakes (it keeps the pointer)
   };
   void AskForCharacters(Baked& baked, std::string_view text);

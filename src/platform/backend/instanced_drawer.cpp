@@ -31,8 +31,8 @@ size_t InstancedDrawer::BatchEnd(const RenderContext& context, const std::vector
   return end;
 }
 
-void InstancedDrawer::Draw(const RenderContext& context, const std::vector<DrawCall>& calls, size_t begin,
-                           size_t end, bool countStats) {
+void InstancedDrawer::Draw(const RenderContext& context, const std::vector<DrawCall>& calls, size_t begin, size_t end,
+                           bool countStats) {
   const DrawItem& item = context.scene.draws[calls[begin].item];
   const GpuMesh* gpu = context.meshes.Get(*item.mesh, context.frame);
   if (!gpu) return;

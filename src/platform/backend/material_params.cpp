@@ -37,11 +37,16 @@ MaterialParams MaterialParams::From(const Material& m) {
   }
   if (!hasEmissionColor) p.emissionColor = p.color;
   for (auto& f : m.floats()) {
-    if (f.name == "_Glossiness") p.glossiness = Clamp01(f.value);
-    else if (f.name == "_ReflectionGlossiness") p.reflectionGlossiness = Clamp01(f.value);
-    else if (f.name == "_Metallic") p.metallic = Clamp01(f.value);
-    else if (f.name == "_Intensity") p.intensity = std::max(0.0f, f.value);
-    else if (f.name == "_Alpha") p.alpha = Clamp01(f.value);
+    if (f.name == "_Glossiness")
+      p.glossiness = Clamp01(f.value);
+    else if (f.name == "_ReflectionGlossiness")
+      p.reflectionGlossiness = Clamp01(f.value);
+    else if (f.name == "_Metallic")
+      p.metallic = Clamp01(f.value);
+    else if (f.name == "_Intensity")
+      p.intensity = std::max(0.0f, f.value);
+    else if (f.name == "_Alpha")
+      p.alpha = Clamp01(f.value);
   }
   for (auto& t : m.textures()) {
     if (t.name == Material::kMainTexture) {

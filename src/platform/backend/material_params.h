@@ -25,7 +25,7 @@ ShaderKind ClassifyShader(std::string_view shaderName, int renderQueue);
 // Missing properties keep these defaults (and log nothing: a plain ground has no "_Metallic").
 struct MaterialParams {
   ShaderKind kind = ShaderKind::Lit;
-  Color color = Color::White();          // "_Color" (alpha: opacity of see-through shaders, tint)
+  Color color = Color::White();                           // "_Color" (alpha: opacity of see-through shaders, tint)
   const std::shared_ptr<Texture>* mainTexture = nullptr;  // "_MainTex"
   Vec2 textureOffset, textureScale{1, 1};
   bool hasOverlay = false;

@@ -60,10 +60,18 @@ void MeshPass::SetMaterial(const RenderContext& context, const MaterialParams& p
   auto& s = context.shaders.lit;
   int mode = 0;
   switch (p.kind) {
-    case ShaderKind::Unlit: mode = 1; break;
-    case ShaderKind::Additive: mode = 3; break;
-    case ShaderKind::Multiply: mode = 1; break;
-    default: mode = blended ? 2 : 0; break;
+    case ShaderKind::Unlit:
+      mode = 1;
+      break;
+    case ShaderKind::Additive:
+      mode = 3;
+      break;
+    case ShaderKind::Multiply:
+      mode = 1;
+      break;
+    default:
+      mode = blended ? 2 : 0;
+      break;
   }
   if (blended) {
     if (p.kind == ShaderKind::Additive) {

@@ -16,9 +16,9 @@ struct QualityLevel;
 class PointLightSet {
  public:
   struct Entry {
-    Vec4 positionRange;   // xyz, range m
-    Vec4 colorKind;       // linear rgb × intensity, 0 point / 1 spot
-    Vec4 directionCone;   // forward xyz, cos of the half angle
+    Vec4 positionRange;  // xyz, range m
+    Vec4 colorKind;      // linear rgb × intensity, 0 point / 1 spot
+    Vec4 directionCone;  // forward xyz, cos of the half angle
   };
   void Select(const FrameScene& scene, const CameraView& view, const QualityLevel& quality, size_t maxLights);
   const std::vector<Entry>& entries() const { return entries_; }

@@ -12,7 +12,7 @@ struct QualityLevel;
 
 // One sub-mesh to draw with one material.
 struct DrawCall {
-  uint32_t item = 0;      // index into FrameScene::draws
+  uint32_t item = 0;  // index into FrameScene::draws
   uint32_t subMesh = 0;
   const Material* material = nullptr;
   const MaterialParams* params = nullptr;

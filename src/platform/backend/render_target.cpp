@@ -35,8 +35,8 @@ bool RenderTarget::Resize(int width, int height, bool withDepth) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    LogOnce(LogLevel::Error, "render target incomplete", "an offscreen picture of {}x{} is refused by the driver ({:#x})",
-            width, height, status);
+    LogOnce(LogLevel::Error, "render target incomplete",
+            "an offscreen picture of {}x{} is refused by the driver ({:#x})", width, height, status);
     fbo_.Reset();
     return false;
   }

@@ -32,7 +32,8 @@ RgbaImage RgbaImage::FromFramebuffer(int width, int height) {
 }
 
 bool WritePng(const std::string& path, const RgbaImage& image, std::string& error) {
-  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
     error = "no picture to save";
     return false;
   }

@@ -55,8 +55,8 @@ void SceneCollector::Visit(GameObject& object, FrameScene& out) {
       d.world = ComposeTRS(t.position(), t.rotation(), t.lossyScale());
       d.bounds = TransformBoundsFast(filter->sharedMesh->bounds(), d.world);
       d.radius = d.bounds.extents.Length();
-      d.meshIndex = meshIndex_.try_emplace(filter->sharedMesh.get(), static_cast<uint32_t>(meshIndex_.size()))
-                        .first->second;
+      d.meshIndex =
+          meshIndex_.try_emplace(filter->sharedMesh.get(), static_cast<uint32_t>(meshIndex_.size())).first->second;
       d.mirrored = Determinant3(d.world) < 0;
       d.layer = object.layer();
       d.castShadows = renderer->castShadows;

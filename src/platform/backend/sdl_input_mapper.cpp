@@ -18,10 +18,14 @@ std::string KeyName(SDL_Keycode key) {
 
 int MouseButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 }  // namespace
@@ -69,7 +73,7 @@ bool SdlInputMapper::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       // Finger positions are normalised to the window.
       Vec2 p = ToPixels(e.tfinger.x * metrics_.pointWidth, e.tfinger.y * metrics_.pointHeight);
-      TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+      TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                   : TouchPhase::Moved;
       int id = FingerId(e.tfinger.fingerId, phase == TouchPhase::Began);

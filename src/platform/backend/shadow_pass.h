@@ -11,12 +11,12 @@ struct RenderContext;
 
 // How the meshes of a view look up the sun's shadow.
 struct ShadowSetup {
-  int mode = 0;  // 0 none, 1 hard, 2 soft
-  Mat4 matrix;   // world to the shadow map's clip space
+  int mode = 0;            // 0 none, 1 hard, 2 soft
+  Mat4 matrix;             // world to the shadow map's clip space
   float normalOffset = 0;  // m pushed along the normal before the lookup
   float texel = 0;         // one shadow-map texel in texture units
   float strength = 1;
-  float distance = 0;      // m from the camera where shadows end
+  float distance = 0;  // m from the camera where shadows end
 };
 
 // The sun's shadow map for one view, at the quality level's resolution and reach; none when the

@@ -65,15 +65,19 @@ void UiPainter::Paint(const std::vector<UiDrawItem>& items, ImDrawList& list, fl
   for (const UiDrawItem& item : items) {
     if (!item.graphic) continue;
     if (item.clipped) {
-      list.PushClipRect({item.clipMin.x, screenHeight - item.clipMax.y}, {item.clipMax.x, screenHeight - item.clipMin.y},
-                        true);
+      list.PushClipRect({item.clipMin.x, screenHeight - item.clipMax.y},
+                        {item.clipMax.x, screenHeight - item.clipMin.y}, true);
     }
     switch (item.graphic->kind()) {
-      case Graphic::Kind::Image: PaintImage(static_cast<const Image&>(*item.graphic), item, list, frame); break;
+      case Graphic::Kind::Image:
+        PaintImage(static_cast<const Image&>(*item.graphic), item, list, frame);
+        break;
       case Graphic::Kind::RawImage:
         PaintRawImage(static_cast<const RawImage&>(*item.graphic), item, list, frame);
         break;
-      case Graphic::Kind::Label: PaintLabel(static_cast<const Label&>(*item.graphic), item, list, frame); break;
+      case Graphic::Kind::Label:
+        PaintLabel(static_cast<const Label&>(*item.graphic), item, list, frame);
+        break;
     }
     if (item.clipped) list.PopClipRect();
   }

@@ -8,12 +8,12 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/backend/ad_panel.h"
 #include "platform/backend/device_audio.h"
 #include "platform/backend/device_driving.h"
 #include "platform/backend/game_controllers.h"
 #include "platform/backend/imgui_layer.h"
 #include "platform/backend/rgba_image.h"
-#include "platform/backend/ad_panel.h"
 #include "platform/backend/scene_renderer.h"
 #include "platform/backend/sdl_audio_output.h"
 #include "platform/backend/sdl_input_mapper.h"
@@ -77,8 +77,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   if (!b->renderer_) return nullptr;
   b->frame_ = std::make_unique<RenderTarget>();
   ImGuiLayer* imgui = b->imgui_.get();
-  b->painter_ = std::make_unique<UiPainter>(b->renderer_->textures(),
-                                            [imgui](bool bold, float pixels, std::string_view text) { return imgui->Font(bold, pixels, text); });
+  b->painter_ = std::make_unique<UiPainter>(
+      b->renderer_->textures(),
+      [imgui](bool bold, float pixels, std::string_view text) { return imgui->Font(bold, pixels, text); });
 
   // What the window feeds and reads, where the app has not installed it.
   auto* input = engine.GetSystem<InputSystem>();
@@ -146,10 +147,17 @@ ScreenshotService& WindowBackend::screenshots() { return *screenshots_; }
 bool WindowBackend::HandleShortcut(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
   switch (e.key.keysym.sym) {
-    case SDLK_F11: window_->ToggleFullscreen(); return true;
-    case SDLK_F1: overlay_.visible = !overlay_.visible; return true;
-    case SDLK_F2: help_.Toggle(); return true;
-    default: return false;
+    case SDLK_F11:
+      window_->ToggleFullscreen();
+      return true;
+    case SDLK_F1:
+      overlay_.visible = !overlay_.visible;
+      return true;
+    case SDLK_F2:
+      help_.Toggle();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -162,9 +170,8 @@ bool WindowBackend::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     imgui_->ProcessEvent(e);
-    if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-         e.window.windowID == SDL_GetWindowID(window_->handle()))) {
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                               e.window.windowID == SDL_GetWindowID(window_->handle()))) {
       open = false;
       continue;
     }

@@ -30,7 +30,8 @@ std::string Problem(const Binding& b) {
     return fmt::format("{} calls {}.{}, but {}", b.source, c->TypeName(), b.operation,
                        Operations::Usage(b.operation, *entry));
   }
-  if (!named) return fmt::format("{} calls {}, which nothing on {} implements", b.source, b.operation, b.target->name());
+  if (!named)
+    return fmt::format("{} calls {}, which nothing on {} implements", b.source, b.operation, b.target->name());
   return {};
 }
 

@@ -12,8 +12,8 @@ void Clock::SetLocal(const CivilTime& local) { simulated_ = FromLocal(local); }
 
 void Clock::Advance(double seconds) {
   if (simulated_)
-    *simulated_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(seconds));
+    *simulated_ +=
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 CivilTime Clock::ToLocal(TimePoint t) {

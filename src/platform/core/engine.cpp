@@ -163,8 +163,7 @@ void Engine::Frame(float realDeltaSeconds) {
   fixedAccumulator_ += scaled;
   int steps = 0;
   time_.inFixedStep = true;
-  while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6f && steps < time_.maxStepsPerFrame &&
-         time_.timeScale > 0) {
+  while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6f && steps < time_.maxStepsPerFrame && time_.timeScale > 0) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
     time_.fixedTime += time_.fixedDeltaTime;
@@ -202,7 +201,9 @@ void Engine::Frame(float realDeltaSeconds) {
 RoutineHandle Component::StartRoutine(Routine routine) { return engine().routines().Start(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
 void Component::StopAllRoutines() { engine().routines().StopOwnedBy(Id(), false); }
-void Component::Invoke(std::string_view operation, float delay) { engine().routines().Invoke(*this, operation, delay, 0); }
+void Component::Invoke(std::string_view operation, float delay) {
+  engine().routines().Invoke(*this, operation, delay, 0);
+}
 void Component::InvokeRepeating(std::string_view operation, float first, float repeat) {
   engine().routines().Invoke(*this, operation, first, repeat);
 }

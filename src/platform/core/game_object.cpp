@@ -21,9 +21,7 @@ bool Component::InScene() const { return owner_ && owner_->scene(); }
 Engine& Component::engine() const { return owner_->scene()->engine(); }
 Component::~Component() = default;
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -42,7 +42,7 @@ class GameObject : public Object {
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    if constexpr (requires(OperationBinder<T>& b) { T::BindOperations(b); }) Operations::BindOnce<T>();
+    if constexpr (requires(OperationBinder<T> & b) { T::BindOperations(b); }) Operations::BindOnce<T>();
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component));

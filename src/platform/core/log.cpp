@@ -15,10 +15,14 @@ std::FILE* g_file = nullptr;
 
 const char* Label(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "";
 }
@@ -58,8 +62,7 @@ void LogLine(LogLevel level, std::string_view text) {
   std::string_view message = text;
   if (text.size() > kLogLineBytes) message = capped = LogValue(text, kLogLineBytes);
   const std::string when = Timestamp();
-  std::fprintf(stderr, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()),
-               message.data());
+  std::fprintf(stderr, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()), message.data());
   if (g_file) {
     std::fprintf(g_file, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()),
                  message.data());

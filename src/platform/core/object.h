@@ -85,8 +85,7 @@ class Ref {
   }
   Ref& operator=(T* object) { return *this = Ref(object); }
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return id_.IsNull() ? nullptr : static_cast<T*>(ObjectRegistry::Resolve(id_)); }
   T* operator->() const { return Get(); }

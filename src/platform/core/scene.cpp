@@ -128,8 +128,9 @@ const std::vector<Scene::Entry>& Scene::Snapshot() {
     ordered |= c->ExecutionOrder() != 0;
   }
   if (ordered)
-    std::stable_sort(snapshot_.begin(), snapshot_.end(),
-                     [](const Entry& a, const Entry& b) { return a.component->ExecutionOrder() < b.component->ExecutionOrder(); });
+    std::stable_sort(snapshot_.begin(), snapshot_.end(), [](const Entry& a, const Entry& b) {
+      return a.component->ExecutionOrder() < b.component->ExecutionOrder();
+    });
   snapshotVersion_ = structureVersion_;
   return snapshot_;
 }
@@ -176,8 +177,7 @@ void Scene::Unlist(Component& c) {
   // Rare (an object moving to another scene), so the entries go at once: the other scene's lists
   // must be free to take the component.
   for (int k = 0; k < kLists; ++k)
-    if (c.present_ & (1u << k))
-      std::erase_if(lists_[k].entries, [&c](const Entry& e) { return e.component == &c; });
+    if (c.present_ & (1u << k)) std::erase_if(lists_[k].entries, [&c](const Entry& e) { return e.component == &c; });
   c.listed_ = 0;
   c.present_ = 0;
 }

@@ -104,9 +104,9 @@ class Scene {
   std::vector<Entry> snapshot_;
   std::vector<Entry> walk_;  // copy of the list being walked, so callbacks may change the tree
   List lists_[kLists];
-  int running_ = -1;          // the list being walked, or -1
-  size_t cursor_ = 0;         // position in walk_
-  uint64_t passSerial_ = 0;   // components that joined after this are not visited in the pass
+  int running_ = -1;         // the list being walked, or -1
+  size_t cursor_ = 0;        // position in walk_
+  uint64_t passSerial_ = 0;  // components that joined after this are not visited in the pass
   std::vector<uint32_t> keys_, otherKey_;
   std::vector<std::pair<uint32_t, uint32_t>> keySpans_;
   std::vector<uint32_t> keyOrder_;

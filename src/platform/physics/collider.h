@@ -20,13 +20,13 @@ struct Body;
 struct ColliderShape {
   enum class Kind : uint8_t { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
-  Vec3 center;             // m
-  Vec3 size;               // m, box
-  float radius = 0;        // m, sphere and capsule
-  float height = 0;        // m, capsule, end to end
-  int direction = 1;       // capsule axis: 0 x, 1 y, 2 z
+  Vec3 center;        // m
+  Vec3 size;          // m, box
+  float radius = 0;   // m, sphere and capsule
+  float height = 0;   // m, capsule, end to end
+  int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
   const CollisionMesh* mesh = nullptr;
-  bool convex = false;     // mesh: use its convex hull (needed on moving bodies)
+  bool convex = false;  // mesh: use its convex hull (needed on moving bodies)
   bool operator==(const ColliderShape&) const = default;
 };
 

@@ -20,7 +20,7 @@ class CollisionMesh : public Asset {
   CollisionMesh(std::string name, std::vector<Vec3> vertices, std::vector<uint32_t> indices);
   ~CollisionMesh() override;
 
-  const std::vector<Vec3>& vertices() const { return vertices_; }  // m, object space
+  const std::vector<Vec3>& vertices() const { return vertices_; }    // m, object space
   const std::vector<uint32_t>& indices() const { return indices_; }  // three per triangle
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   // False (and logged once) when the arrays cannot form triangles: such a mesh collides with nothing.

@@ -149,7 +149,8 @@ bool PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float 
   return Linecast(origin, origin + dir * std::min(maxDistance, kMaxQueryDistance), hit, layerMask, triggers);
 }
 
-bool PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+bool PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                            QueryTriggers triggers) {
   RaycastHit hit;
   return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }

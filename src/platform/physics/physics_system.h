@@ -64,8 +64,8 @@ class PhysicsSystem : public EngineSystem {
   // transform edits made since). Triggers are skipped unless asked for.
   bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kMaxQueryDistance,
                uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
-  bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance,
-               uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+  bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kMaxQueryDistance, uint32_t layerMask = kAllLayers,
+               QueryTriggers triggers = QueryTriggers::Ignore);
   bool Linecast(Vec3 from, Vec3 to, RaycastHit& hit, uint32_t layerMask = kAllLayers,
                 QueryTriggers triggers = QueryTriggers::Ignore);
   bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kMaxQueryDistance,

@@ -42,9 +42,9 @@ inline constexpr float kMaxQueryDistance = 100000.0f;
 
 // A query hit. The pointers stay valid for the rest of the frame (destroys are deferred).
 struct RaycastHit {
-  Vec3 point;              // world
-  Vec3 normal;             // world, unit, facing the query
-  float distance = 0;      // m along the query from its origin
+  Vec3 point;          // world
+  Vec3 normal;         // world, unit, facing the query
+  float distance = 0;  // m along the query from its origin
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
   GameObject* gameObject() const;  // the collider's object

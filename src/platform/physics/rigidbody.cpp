@@ -63,7 +63,8 @@ Vec3 Rigidbody::worldCenterOfMass() const {
 }
 
 Vec3 Rigidbody::GetPointVelocity(Vec3 p) const {
-  if (btRigidBody* r = Live(state_->body)) return FromBt(r->getVelocityInLocalPoint(ToBt(p) - r->getCenterOfMassPosition()));
+  if (btRigidBody* r = Live(state_->body))
+    return FromBt(r->getVelocityInLocalPoint(ToBt(p) - r->getCenterOfMassPosition()));
   return state_->velocity + Cross(state_->angularVelocity, p - worldCenterOfMass());
 }
 

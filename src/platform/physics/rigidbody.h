@@ -17,12 +17,12 @@ class Rigidbody : public Behaviour<Rigidbody> {
  public:
   static constexpr std::string_view kTypeName = "Rigidbody";
 
-  float mass = 1;              // kg
-  float drag = 0;              // 1/s, linear velocity loses drag × step of itself each step
-  float angularDrag = 0.05f;   // 1/s, the same for angular velocity
+  float mass = 1;             // kg
+  float drag = 0;             // 1/s, linear velocity loses drag × step of itself each step
+  float angularDrag = 0.05f;  // 1/s, the same for angular velocity
   bool useGravity = true;
-  bool isKinematic = false;    // moved only by its transform and MovePosition/MoveRotation
-  Vec3 centerOfMass;           // m, in the object's space (unscaled)
+  bool isKinematic = false;                      // moved only by its transform and MovePosition/MoveRotation
+  Vec3 centerOfMass;                             // m, in the object's space (unscaled)
   int constraints = RigidbodyConstraints::None;  // bits of RigidbodyConstraints, world axes
 
   Vec3 velocity() const;  // m/s, of the centre of mass

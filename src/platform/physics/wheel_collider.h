@@ -37,18 +37,18 @@ class WheelCollider : public Behaviour<WheelCollider> {
  public:
   static constexpr std::string_view kTypeName = "WheelCollider";
 
-  Vec3 center;                        // m, wheel centre in the object's space
-  float radius = 0.5f;                // m
-  float mass = 20;                    // kg, for the wheel's spin inertia (a solid disc)
-  float wheelDampingRate = 0.25f;     // N·m·s/rad, spin lost to bearings
-  float suspensionDistance = 0.3f;    // m, travel
-  float forceAppPointDistance = 0;    // m, above the contact along the suspension, where forces act
+  Vec3 center;                      // m, wheel centre in the object's space
+  float radius = 0.5f;              // m
+  float mass = 20;                  // kg, for the wheel's spin inertia (a solid disc)
+  float wheelDampingRate = 0.25f;   // N·m·s/rad, spin lost to bearings
+  float suspensionDistance = 0.3f;  // m, travel
+  float forceAppPointDistance = 0;  // m, above the contact along the suspension, where forces act
   JointSpring suspensionSpring;
   WheelFrictionCurve forwardFriction{0.4f, 1, 0.8f, 0.5f, 1};
   WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f, 1};
-  float motorTorque = 0;   // N·m, positive drives forward
-  float brakeTorque = 0;   // N·m, always resists the spin
-  float steerAngle = 0;    // degrees about the suspension axis, positive turns right
+  float motorTorque = 0;  // N·m, positive drives forward
+  float brakeTorque = 0;  // N·m, always resists the spin
+  float steerAngle = 0;   // degrees about the suspension axis, positive turns right
   // Degrees about the rolling axis, for the pose only: positive tilts the top towards the wheel's
   // −x (outwards on a left wheel, inwards on a right one).
   float camber = 0;

@@ -8,11 +8,11 @@ class GameObject;
 
 // Where a wheel touches the ground, as of the last physics step.
 struct WheelHit {
-  Vec3 point;                  // world, on the ground
-  Vec3 normal;                 // world, of the ground
-  Vec3 forwardDir;             // world, rolling direction along the ground
-  Vec3 sidewaysDir;            // world, to the wheel's right along the ground
-  float force = 0;             // N, suspension load pressing the tyre down
+  Vec3 point;        // world, on the ground
+  Vec3 normal;       // world, of the ground
+  Vec3 forwardDir;   // world, rolling direction along the ground
+  Vec3 sidewaysDir;  // world, to the wheel's right along the ground
+  float force = 0;   // N, suspension load pressing the tyre down
   // Rolling slip, the forward curve's units: (ground speed − tread speed) / the larger of the two,
   // signed so braking reads positive and wheelspin negative: 1 = locked, −1 = spinning on the
   // spot, up to 2 for a wheel turning against the motion.

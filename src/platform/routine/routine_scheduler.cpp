@@ -119,7 +119,9 @@ void RoutineScheduler::Tick() {
     bool ready = false;
     switch (p.wait) {
       case WaitKind::None:
-      case WaitKind::Frame: ready = true; break;
+      case WaitKind::Frame:
+        ready = true;
+        break;
       case WaitKind::GameTime:
         p.remaining -= time_->deltaTime;
         ready = p.remaining <= 0;
@@ -128,7 +130,9 @@ void RoutineScheduler::Tick() {
         p.remaining -= time_->unscaledDeltaTime;
         ready = p.remaining <= 0;
         break;
-      case WaitKind::Until: ready = !p.until || p.until(); break;
+      case WaitKind::Until:
+        ready = !p.until || p.until();
+        break;
     }
     if (!ready) continue;
     running_ = r.id;

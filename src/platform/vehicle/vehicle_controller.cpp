@@ -391,7 +391,8 @@ void VehicleController::FixedUpdate() {
   ApplyFriction(slipAngle, in.handbrake);
   ApplyBodyForces(*body, s, in.handbrake);
 
-  drift_.Update(s.speedKmh, slipAngle, s.groundedCount >= 2, dt, DriftDetector::HandbrakeTurn(in.handbrake, steerAngle_));
+  drift_.Update(s.speedKmh, slipAngle, s.groundedCount >= 2, dt,
+                DriftDetector::HandbrakeTurn(in.handbrake, steerAngle_));
   UpdateSkid(s);
 }
 

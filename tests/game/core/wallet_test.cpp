@@ -34,9 +34,10 @@ TEST(Wallet, APurchaseIsPaidInFullOrRefusedChangingNothing) {
     int32_t after;
   };
   const Case cases[] = {
-      {1000, 1000, true, 0},   {1000, 400, true, 600},  {100, 101, false, 100},
-      {100, static_cast<int64_t>(kMax) + 7, false, 100}, {100, 0, false, 100},
-      {100, -5, false, 100},   {kMin, -5, false, kMin},  {-50, 10, false, -50},
+      {1000, 1000, true, 0},   {1000, 400, true, 600},
+      {100, 101, false, 100},  {100, static_cast<int64_t>(kMax) + 7, false, 100},
+      {100, 0, false, 100},    {100, -5, false, 100},
+      {kMin, -5, false, kMin}, {-50, 10, false, -50},
       {kMax, kMax, true, 0},
   };
   for (const Case& c : cases) {

@@ -36,7 +36,8 @@ TEST_F(CarEngineTest, TopGearFollowsTheRatiosUpToIndexFive) {
     std::vector<float> ratios;
     int top;
   };
-  for (const Case& c : {Case{{2.3f, 1.5f, 1.0f}, 2}, Case{{2.3f}, 0}, Case{{2.3f, 1.78f, 1.3f, 1.0f, 0.74f, 0.5f, 0.4f}, 5}}) {
+  for (const Case& c :
+       {Case{{2.3f, 1.5f, 1.0f}, 2}, Case{{2.3f}, 0}, Case{{2.3f, 1.78f, 1.3f, 1.0f, 0.74f, 0.5f, 0.4f}, 5}}) {
     BuildCar([&](CarEngine& e) {
       ShiftEarly(e);
       e._gearRatios = c.ratios;
@@ -111,7 +112,8 @@ TEST_F(CarEngineTest, PlayerSteeringNarrowsWithSpeed) {
     float speedMps;
     float steer;  // degrees at full lock
   };
-  for (const Case& c : {Case{true, 0, 30}, Case{true, 20 / CarEngine::kMphFactor, 15}, Case{false, 20 / CarEngine::kMphFactor, 30}}) {
+  for (const Case& c :
+       {Case{true, 0, 30}, Case{true, 20 / CarEngine::kMphFactor, 15}, Case{false, 20 / CarEngine::kMphFactor, 30}}) {
     BuildCar([&](CarEngine& e) { e._isPlayer = c.player; });
     Steps(1);
     car.body->SetVelocity({0, 0, c.speedMps});

@@ -95,10 +95,14 @@ TEST_F(UiManagerTest, PositionRanksByProgressLapsIncluded) {
     const char* sentence;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0}, 4, "You finished 4th."},          {{10, 5, 6, 7}, 1, "You finished 1st."},
-      {{10, 20, 6, 7}, 2, "You finished 2nd."},        {{10, 20, 30, 7}, 3, "You finished 3rd."},
-      {{10, 20, 30, 40}, 4, "You finished 4th."},      {{10, 10, 6, 7}, 4, "You finished 4th."},
-      {{1870, 1800, 1850, 100}, 1, "You finished 1st."}, {{100, 1961, 50, 60}, 2, "You finished 2nd."},
+      {{0, 0, 0, 0}, 4, "You finished 4th."},
+      {{10, 5, 6, 7}, 1, "You finished 1st."},
+      {{10, 20, 6, 7}, 2, "You finished 2nd."},
+      {{10, 20, 30, 7}, 3, "You finished 3rd."},
+      {{10, 20, 30, 40}, 4, "You finished 4th."},
+      {{10, 10, 6, 7}, 4, "You finished 4th."},
+      {{1870, 1800, 1850, 100}, 1, "You finished 1st."},
+      {{100, 1961, 50, 60}, 2, "You finished 2nd."},
   };
   Frames(1);
   for (const Case& c : cases) {

@@ -83,7 +83,8 @@ TEST_F(WaypointManagerTest, DegenerateCircuitsStandStill) {
     std::vector<Vec3> points;
     Vec3 at;
   };
-  for (const Case& k : {Case{{}, {0, 0, 0}}, Case{{{5, 0, 7}}, {5, 0, 7}}, Case{{{3, 0, 3}, {3, 0, 3}, {3, 0, 3}}, {3, 0, 3}}}) {
+  for (const Case& k :
+       {Case{{}, {0, 0, 0}}, Case{{{5, 0, 7}}, {5, 0, 7}}, Case{{{3, 0, 3}, {3, 0, 3}, {3, 0, 3}}, {3, 0, 3}}}) {
     WaypointManager* c = Circuit(k.points);
     for (float d : {-10.0f, 0.0f, 42.0f}) {
       const game::RoutePoint p = c->GetRoutePoint(d);

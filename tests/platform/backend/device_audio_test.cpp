@@ -1,10 +1,11 @@
 // Mixing the sources' voices into the device's stereo blocks, without a device.
+#include "platform/backend/device_audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/audio/audio_synth.h"
-#include "platform/backend/device_audio.h"
 
 namespace cw {
 namespace {

@@ -1,8 +1,9 @@
 // The keyboard and controllers drive the player's car through the input system's keys and axes.
+#include "platform/backend/device_driving.h"
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "platform/backend/device_driving.h"
 #include "platform/input/input_system.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -29,8 +30,13 @@ TEST_F(DeviceDrivingTest, KeysMapToPedalsHandbrakeAndNitro) {
     float throttle, brake, handbrake, boost;
   };
   const Case cases[] = {
-      {"w", 1, 0, 0, 1}, {"up", 1, 0, 0, 1}, {"s", 0, 1, 0, 1}, {"down", 0, 1, 0, 1},
-      {"space", 0, 0, 1, 1}, {"left shift", 0, 0, 0, 1.51f}, {"right shift", 0, 0, 0, 1.51f},
+      {"w", 1, 0, 0, 1},
+      {"up", 1, 0, 0, 1},
+      {"s", 0, 1, 0, 1},
+      {"down", 0, 1, 0, 1},
+      {"space", 0, 0, 1, 1},
+      {"left shift", 0, 0, 0, 1.51f},
+      {"right shift", 0, 0, 0, 1.51f},
   };
   for (const Case& c : cases) {
     input->SetKey(c.key, true);

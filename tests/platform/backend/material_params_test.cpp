@@ -1,6 +1,7 @@
+#include "platform/backend/material_params.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/backend/material_params.h"
 #include "platform/render/material.h"
 
 namespace cw {

@@ -1,7 +1,8 @@
+#include "platform/backend/render_math.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/backend/camera_view.h"
-#include "platform/backend/render_math.h"
 #include "platform/backend/shadow_map.h"
 #include "platform/render/bounds.h"
 

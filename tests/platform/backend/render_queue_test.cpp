@@ -1,11 +1,12 @@
 // Culling and sorting, the CPU half of drawing: what one camera draws and in what order.
+#include "platform/backend/render_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine_fixture.h"
 #include "platform/backend/render_math.h"
-#include "platform/backend/render_queue.h"
 #include "platform/backend/scene_collector.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/quality_settings.h"

@@ -42,9 +42,8 @@ TEST_F(UiDrawingTest, AlignmentPlacesTheTextInsideItsRect) {
     TextAlignment alignment;
     int column, row;  // 0 left/top, 1 centre, 2 right/bottom
   };
-  const Case cases[] = {{TextAlignment::UpperLeft, 0, 0},
-                        {TextAlignment::MiddleCenter, 1, 1},
-                        {TextAlignment::LowerRight, 2, 2}};
+  const Case cases[] = {
+      {TextAlignment::UpperLeft, 0, 0}, {TextAlignment::MiddleCenter, 1, 1}, {TextAlignment::LowerRight, 2, 2}};
   for (const Case& c : cases) {
     LoadLabel(c.alignment, "Garage");
     WindowFrames(1);
@@ -62,7 +61,7 @@ TEST_F(UiDrawingTest, LongTextWrapsAtTheRectAndNewlinesBreak) {
   LoadLabel(TextAlignment::UpperLeft, "a long line of words that cannot fit the width of its label at this size");
   WindowFrames(1);
   Extent wrapped = Ink(Capture("label-wrapped"));
-  EXPECT_LE(wrapped.right, kWidth * (960 + 900) / 1920 + 2);  // inside the 1800-unit rect
+  EXPECT_LE(wrapped.right, kWidth * (960 + 900) / 1920 + 2);              // inside the 1800-unit rect
   EXPECT_GT(wrapped.bottom - wrapped.top, 120 * kHeight / 1080 * 7 / 5);  // two lines, not one
 
   LoadLabel(TextAlignment::UpperLeft, "Garage Garage");

@@ -38,8 +38,9 @@ TEST_F(WindowEventsTest, AMouseClickOnTheWindowClicksTheButtonUnderIt) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     // The right half of the screen.
-    AddPanel(*canvas, "Button", {480, 0}, {960, 1080}, {1, 1, 1, 1})->AddComponent<Button>()->onClick.AddListener(
-        [&] { ++clicks; });
+    AddPanel(*canvas, "Button", {480, 0}, {960, 1080}, {1, 1, 1, 1})->AddComponent<Button>()->onClick.AddListener([&] {
+      ++clicks;
+    });
   });
   WindowFrames(1);
   PushMouse(SDL_MOUSEBUTTONDOWN, kWidth / 4, kHeight / 2);  // the left half: nothing there

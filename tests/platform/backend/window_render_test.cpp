@@ -22,8 +22,7 @@ class WindowRenderTest : public WindowFixture {
   static double Sharpness(const RgbaImage& image) {
     double edges = 0;
     for (int y = image.height / 3; y < image.height; ++y)
-      for (int x = 1; x < image.width; ++x)
-        edges += std::abs(int(image.At(x, y)[1]) - int(image.At(x - 1, y)[1])) > 12;
+      for (int x = 1; x < image.width; ++x) edges += std::abs(int(image.At(x, y)[1]) - int(image.At(x - 1, y)[1])) > 12;
     return edges;
   }
   GameObject* AddCanvas(Scene& s) {
@@ -56,8 +55,8 @@ TEST_F(WindowRenderTest, ShadowsAppearOnlyAtLevelsThatHaveThem) {
   };
   auto [shadowOff, litOff] = shadePixel(0);
   auto [shadowOn, litOn] = shadePixel(2);
-  EXPECT_NEAR(shadowOff, litOff, 12);      // level 0: no shadow map
-  EXPECT_LT(shadowOn, litOn - 40);         // level 2: the tower's shadow
+  EXPECT_NEAR(shadowOff, litOff, 12);  // level 0: no shadow map
+  EXPECT_LT(shadowOn, litOn - 40);     // level 2: the tower's shadow
   EXPECT_NEAR(litOn, litOff, 12);
 }
 
@@ -71,8 +70,8 @@ TEST_F(WindowRenderTest, MetallicAndGlossyPaintOfOneColourLookDifferent) {
     return MeanColor(shot, int(p.x), kHeight - int(p.y), 3);
   };
   Rgb metal = at(scene.metallic), gloss = at(scene.glossy);
-  EXPECT_GT(ColorDistance(metal, gloss), 60) << metal.r << "," << metal.g << "," << metal.b << " vs " << gloss.r << ","
-                                             << gloss.g << "," << gloss.b;
+  EXPECT_GT(ColorDistance(metal, gloss), 60)
+      << metal.r << "," << metal.g << "," << metal.b << " vs " << gloss.r << "," << gloss.g << "," << gloss.b;
   EXPECT_GT(gloss.r, gloss.g + 60);  // the glossy paint keeps its red
 }
 
@@ -89,7 +88,8 @@ TEST_F(WindowRenderTest, AViewportCameraWithAHigherDepthDrawsOnTop) {
   });
   WindowFrames(1);
   RgbaImage shot = Capture("viewports");
-  Rgb topRight = MeanColor(shot, kWidth * 3 / 4, kHeight / 4), bottomLeft = MeanColor(shot, kWidth / 4, kHeight * 3 / 4);
+  Rgb topRight = MeanColor(shot, kWidth * 3 / 4, kHeight / 4),
+      bottomLeft = MeanColor(shot, kWidth / 4, kHeight * 3 / 4);
   EXPECT_GT(topRight.b, 200);
   EXPECT_LT(topRight.r, 30);
   EXPECT_GT(bottomLeft.r, 200);
@@ -154,8 +154,8 @@ TEST_F(WindowRenderTest, FilledImagesShowOnlyTheirFill) {
   });
   WindowFrames(1);
   RgbaImage shot = Capture("filled");
-  EXPECT_GT(MeanColor(shot, Px(-550), Py(0)).g, 200);  // the bar's left half
-  EXPECT_LT(MeanColor(shot, Px(-250), Py(0)).g, 20);   // its right half
+  EXPECT_GT(MeanColor(shot, Px(-550), Py(0)).g, 200);    // the bar's left half
+  EXPECT_LT(MeanColor(shot, Px(-250), Py(0)).g, 20);     // its right half
   EXPECT_GT(MeanColor(shot, Px(420), Py(-120)).g, 200);  // the dial's lower left quarter
   EXPECT_LT(MeanColor(shot, Px(420), Py(120)).g, 20);    // upper left
   EXPECT_LT(MeanColor(shot, Px(580), Py(-120)).g, 20);   // lower right
@@ -226,13 +226,15 @@ TEST_F(WindowRenderTest, ALensFlareShinesUnlessSomethingCoversIt) {
   WindowFrames(1);
   Rgb shining = MeanColor(Capture("flare"), kWidth / 2, kHeight / 2);
   EXPECT_GT(shining.r, 150);
-  LoadScene([&](Scene& s) {
-    Camera* camera = AddCamera(s, {0, 0, -10}, {});
-    camera->clearFlags = CameraClear::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 1};
-    s.CreateObject("Lamp")->AddComponent<LensFlare>();
-    AddMesh(s, "Wall", BuildBox({4, 4, 0.2f}), MakeMaterial("Wall", {0, 0, 0, 1}, 0, 0, "Unlit"), {0, 0, -3});
-  }, "Covered");
+  LoadScene(
+      [&](Scene& s) {
+        Camera* camera = AddCamera(s, {0, 0, -10}, {});
+        camera->clearFlags = CameraClear::SolidColor;
+        camera->backgroundColor = {0, 0, 0, 1};
+        s.CreateObject("Lamp")->AddComponent<LensFlare>();
+        AddMesh(s, "Wall", BuildBox({4, 4, 0.2f}), MakeMaterial("Wall", {0, 0, 0, 1}, 0, 0, "Unlit"), {0, 0, -3});
+      },
+      "Covered");
   WindowFrames(1);
   Rgb covered = MeanColor(Capture("flare-covered"), kWidth / 2, kHeight / 2);
   EXPECT_LT(covered.r, 30);

@@ -19,8 +19,8 @@ TEST(KeyframeCurveTest, EvaluatesHermiteBetweenKeysAndHoldsTheEnds) {
     float value;
   };
   const Case cases[] = {
-      {&flat, -5, 0},     {&flat, 0, 0},       {&flat, 0.5f, 1.5625f}, {&flat, 1, 5},   {&flat, 2, 10},
-      {&flat, 9, 10},     {&straight, 0.5f, 2.5f}, {&straight, 1.5f, 7.5f}, {&steep, 0.5f, 7.1875f},
+      {&flat, -5, 0}, {&flat, 0, 0},           {&flat, 0.5f, 1.5625f},  {&flat, 1, 5},           {&flat, 2, 10},
+      {&flat, 9, 10}, {&straight, 0.5f, 2.5f}, {&straight, 1.5f, 7.5f}, {&steep, 0.5f, 7.1875f},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.value, 1e-4f) << "t = " << c.t;
 }

@@ -123,7 +123,8 @@ TEST_F(WheelColliderTest, SlidesSidewaysOnceTheStiffnessDropsToHalf) {
   // under the 0.75 grip of the curve, over 0.5.
   auto push = [&](int steps) {
     for (int i = 0; i < steps; ++i) {
-      car.body->AddForceAtPosition({0.6f * 1500 * 9.81f, 0, 0}, car.body->worldCenterOfMass() - Vec3{0, RestHeight(), 0});
+      car.body->AddForceAtPosition({0.6f * 1500 * 9.81f, 0, 0},
+                                   car.body->worldCenterOfMass() - Vec3{0, RestHeight(), 0});
       Steps(1);
     }
   };
@@ -186,8 +187,8 @@ TEST(WheelFrictionCurveTest, RisesToTheExtremumThenFallsToTheAsymptote) {
   struct Case {
     float slip, grip;
   };
-  const Case cases[] = {{0, 0},          {0.055f, 0.375f}, {-0.11f, 0.75f},        {0.11f, 0.75f},
-                        {1.305f, 0.58125f}, {2.5f, 0.4125f},  {10, 0.4125f}};
+  const Case cases[] = {{0, 0},          {0.055f, 0.375f}, {-0.11f, 0.75f}, {0.11f, 0.75f}, {1.305f, 0.58125f},
+                        {2.5f, 0.4125f}, {10, 0.4125f}};
   for (const Case& c : cases) EXPECT_NEAR(sideways.Evaluate(c.slip), c.grip, 1e-5f) << c.slip;
   EXPECT_NEAR(sideways.Peak(), 0.75f, 1e-6f);
   WheelFrictionCurve braking{1.1f, 1.5f, 2, 0.65f, 1};

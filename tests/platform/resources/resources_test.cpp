@@ -1,6 +1,7 @@
 // Templates and shared assets by path.
-#include "engine_fixture.h"
 #include "platform/resources/resources.h"
+
+#include "engine_fixture.h"
 
 namespace cw {
 namespace {
@@ -19,8 +20,9 @@ TEST(ResourcesTest, FolderListingIsNameOrderWithoutSubfoldersAndMissingIsNull) {
 
 TEST(ResourcesTest, ATemplateRegisteredToKeepItsNameKeepsTheBuildersName) {
   Resources r;
-  r.RegisterTemplate("Events/EventStarters/0/TimeTrial/3", [] { return std::make_unique<GameObject>("TimeTrialStart3"); },
-                     Resources::TemplateNaming::KeepBuilderName);
+  r.RegisterTemplate(
+      "Events/EventStarters/0/TimeTrial/3", [] { return std::make_unique<GameObject>("TimeTrialStart3"); },
+      Resources::TemplateNaming::KeepBuilderName);
   r.RegisterTemplate("Events/EventStarters/0/Parkour/3", [] { return std::make_unique<GameObject>("ParkourStart3"); });
   EXPECT_EQ(r.Load("Events/EventStarters/0/TimeTrial/3")->name(), "TimeTrialStart3");
   EXPECT_EQ(r.Load("Events/EventStarters/0/Parkour/3")->name(), "3");

@@ -1,8 +1,9 @@
 // Routines and named calls: their clocks, their owners, and stopping them.
+#include "platform/routine/routine.h"
+
 #include <vector>
 
 #include "engine_fixture.h"
-#include "platform/routine/routine.h"
 
 namespace cw {
 namespace {

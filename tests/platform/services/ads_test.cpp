@@ -34,8 +34,8 @@ TEST_F(AdsTest, TheKeyStartsAdsButBannersAndInterstitialsNeverAppear) {
   ads()->RequestBanner();
   Seconds(1.1f);
   EXPECT_TRUE(ads()->IsRewardedVideoAvailable());  // loaded by itself after initialisation
-  EXPECT_FALSE(ads()->IsInterstitialReady());       // nothing interrupts play on a desktop
-  EXPECT_FALSE(ads()->IsBannerVisible());           // banners take no space
+  EXPECT_FALSE(ads()->IsInterstitialReady());      // nothing interrupts play on a desktop
+  EXPECT_FALSE(ads()->IsBannerVisible());          // banners take no space
   ads()->ShowInterstitial();
   EXPECT_FALSE(ads()->IsShowing());
 }

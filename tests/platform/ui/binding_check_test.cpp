@@ -31,10 +31,10 @@ TEST_F(BindingCheckTest, ReportsMissingOperationsArgumentsAndTargets) {
     auto* buy = AddButton(root, "Buy", {0, 0});
     buy->onClick.AddAction(root, "Buy");
     buy->onClick.AddAction(root, "SelectCar", 3);
-    buy->onClick.AddAction(root, "BuyCar");      // renamed away
-    buy->onClick.AddAction(root, "SelectCar");   // a click carries no car
-    buy->onClick.AddAction(root, "Pair", 1);     // one of two
-    buy->onClick.AddAction(*doomed, "Buy");      // target gone below
+    buy->onClick.AddAction(root, "BuyCar");     // renamed away
+    buy->onClick.AddAction(root, "SelectCar");  // a click carries no car
+    buy->onClick.AddAction(root, "Pair", 1);    // one of two
+    buy->onClick.AddAction(*doomed, "Buy");     // target gone below
     auto* slider = AddPanel(root, "Zoom", {0, 200}, {300, 40})->AddComponent<Slider>();
     slider->onValueChanged.AddAction(root, "SelectCar");  // the value is the argument
   });

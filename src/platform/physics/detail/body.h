@@ -36,7 +36,8 @@ enum : int {
   kGroupTrigger = 8,
   kGroupMovingTrigger = 16,
 };
-inline constexpr int kMaskDynamic = kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupTrigger | kGroupMovingTrigger;
+inline constexpr int kMaskDynamic =
+    kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupTrigger | kGroupMovingTrigger;
 inline constexpr int kMaskKinematic = kGroupDynamic | kGroupTrigger | kGroupMovingTrigger;
 inline constexpr int kMaskStatic = kGroupDynamic | kGroupMovingTrigger;
 inline constexpr int kMaskTrigger = kGroupDynamic | kGroupKinematic;
@@ -54,21 +55,21 @@ class TargetMotionState : public btMotionState {
 struct Body {
   uint32_t seq = 0;  // join order: sorts events and queries
   BodyKind kind = BodyKind::Static;
-  GameObject* object = nullptr;  // receives the events and is the "other" object of the other side
-  Rigidbody* rigidbody = nullptr;             // Dynamic
-  std::vector<Collider*> colliders;           // Dynamic: solid colliders; others: exactly one
-  std::vector<int> childCollider;             // Dynamic: compound child index -> colliders index
-  std::vector<ColliderShape> builtChildren;   // Dynamic: shapes as built, per collider
-  std::vector<Body*> triggers;                // Dynamic: trigger bodies it carries
-  std::vector<WheelCollider*> wheels;         // Dynamic: in join order
-  Body* attachedTo = nullptr;                 // Trigger carried by a body
-  const Transform* transform = nullptr;       // Static and Trigger: the collider's, read each step
-  int depth = 0;                              // hierarchy depth: parents write back before children
+  GameObject* object = nullptr;              // receives the events and is the "other" object of the other side
+  Rigidbody* rigidbody = nullptr;            // Dynamic
+  std::vector<Collider*> colliders;          // Dynamic: solid colliders; others: exactly one
+  std::vector<int> childCollider;            // Dynamic: compound child index -> colliders index
+  std::vector<ColliderShape> builtChildren;  // Dynamic: shapes as built, per collider
+  std::vector<Body*> triggers;               // Dynamic: trigger bodies it carries
+  std::vector<WheelCollider*> wheels;        // Dynamic: in join order
+  Body* attachedTo = nullptr;                // Trigger carried by a body
+  const Transform* transform = nullptr;      // Static and Trigger: the collider's, read each step
+  int depth = 0;                             // hierarchy depth: parents write back before children
 
   std::unique_ptr<btCollisionObject> collision;
   std::unique_ptr<btCollisionShape> shape;
   std::vector<std::unique_ptr<btCollisionShape>> parts;  // shapes the top shape refers to
-  std::vector<std::shared_ptr<BakedMesh>> meshes;         // keeps shared mesh trees alive
+  std::vector<std::shared_ptr<BakedMesh>> meshes;        // keeps shared mesh trees alive
   std::unique_ptr<TargetMotionState> motion;
   int group = 0;
   int mask = 0;
@@ -81,8 +82,8 @@ struct Body {
   Vec3 syncedScale{1, 1, 1};
   ColliderShape builtShape;  // Static and Trigger
   bool shapeDirty = true;
-  bool moved = false;        // a static collider that moved: kinematic from then on
-  bool fresh = true;         // Dynamic: not yet given the velocity and forces set before joining
+  bool moved = false;                               // a static collider that moved: kinematic from then on
+  bool fresh = true;                                // Dynamic: not yet given the velocity and forces set before joining
   btTransform pulled = btTransform::getIdentity();  // Dynamic: Bullet pose last written back
 
   // Rigidbody settings as applied to Bullet.

@@ -79,7 +79,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const PhysicsWorld& world
 }
 
 void ContactTracker::AddEvent(EventKind kind, const Pair& pair) {
-  PhysicsEvent e{kind, pair.a->seq, pair.b->seq, pair.first, pair.count, pair.a->preStepVelocity - pair.b->preStepVelocity};
+  PhysicsEvent e{kind,       pair.a->seq, pair.b->seq,
+                 pair.first, pair.count,  pair.a->preStepVelocity - pair.b->preStepVelocity};
   byKind_[static_cast<int>(kind)].push_back(e);
 }
 

@@ -22,7 +22,7 @@ struct PhysicsEvent {
   uint32_t b;
   uint32_t firstContact = 0;  // into ContactTracker::contacts()
   uint32_t contactCount = 0;
-  Vec3 relativeVelocity;      // m/s, of a relative to b before the step
+  Vec3 relativeVelocity;  // m/s, of a relative to b before the step
 };
 
 class ContactTracker {

@@ -5,7 +5,8 @@
 namespace cw::physics_detail {
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
     return false;
   const Body* ba = PhysicsWorld::BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
   const Body* bb = PhysicsWorld::BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));

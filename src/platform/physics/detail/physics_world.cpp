@@ -4,10 +4,10 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/configurable_joint.h"
 #include "platform/physics/detail/baked_mesh.h"
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/shape_builder.h"
-#include "platform/physics/configurable_joint.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -599,7 +599,8 @@ void PhysicsWorld::ApplySettings(Body& b) {
   int c = b.constraints;
   btVector3 linear(c & RigidbodyConstraints::FreezePositionX ? 0 : 1, c & RigidbodyConstraints::FreezePositionY ? 0 : 1,
                    c & RigidbodyConstraints::FreezePositionZ ? 0 : 1);
-  btVector3 angular(c & RigidbodyConstraints::FreezeRotationX ? 0 : 1, c & RigidbodyConstraints::FreezeRotationY ? 0 : 1,
+  btVector3 angular(c & RigidbodyConstraints::FreezeRotationX ? 0 : 1,
+                    c & RigidbodyConstraints::FreezeRotationY ? 0 : 1,
                     c & RigidbodyConstraints::FreezeRotationZ ? 0 : 1);
   r.setLinearFactor(linear);
   r.setAngularFactor(angular);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/contact.h"
 #include "platform/physics/detail/body.h"
 #include "platform/physics/detail/contact_tracker.h"
 #include "platform/physics/detail/pair_filter.h"
 #include "platform/physics/detail/step_world.h"
 #include "platform/physics/detail/wheel_dynamics.h"
-#include "platform/core/contact.h"
 #include "platform/physics/physics_types.h"
 
 namespace cw {
@@ -157,9 +157,9 @@ class PhysicsWorld {
   uint32_t nextSeq_ = 1;
   std::vector<std::unique_ptr<Body>> bodies_;  // ascending seq
   std::vector<Body*> dynamics_;                // write-back order: depth, then seq
-  std::vector<Single> watched_;  // triggers and statics that moved: checked every step
-  std::vector<Single> statics_;  // statics that never moved: checked in turn
-  size_t staticCursor_ = 0;      // next static to check
+  std::vector<Single> watched_;                // triggers and statics that moved: checked every step
+  std::vector<Single> statics_;                // statics that never moved: checked in turn
+  size_t staticCursor_ = 0;                    // next static to check
   bool dynamicsSorted_ = true;
   bool rebuild_ = false;  // some dynamic body needs its shape rebuilt
   std::vector<Rigidbody*> pendingBodies_;

@@ -72,7 +72,8 @@ struct OverlapCallback : Filtered<btCollisionWorld::ContactResultCallback> {
     if (!c) return 0;
     const Body& b = *PhysicsWorld::BodyOf(w->getCollisionObject());
     // Join order: the body's, then the collider's place in it.
-    uint64_t order = uint64_t(b.seq) << 32 | uint32_t(std::find(b.colliders.begin(), b.colliders.end(), c) - b.colliders.begin());
+    uint64_t order =
+        uint64_t(b.seq) << 32 | uint32_t(std::find(b.colliders.begin(), b.colliders.end(), c) - b.colliders.begin());
     found->push_back({order, c});
     return 0;
   }
@@ -105,7 +106,8 @@ bool PhysicsWorld::Accepts(const Body& b, const QueryFilter& filter) const {
 Collider* PhysicsWorld::ColliderOf(const Body& body, int child) const {
   if (body.colliders.empty()) return nullptr;
   if (body.kind != BodyKind::Dynamic) return body.colliders.front();
-  if (child >= 0 && child < static_cast<int>(body.childCollider.size())) return body.colliders[body.childCollider[child]];
+  if (child >= 0 && child < static_cast<int>(body.childCollider.size()))
+    return body.colliders[body.childCollider[child]];
   // A hit inside a concave child does not name the child: take the body's first mesh.
   for (Collider* c : body.colliders)
     if (c->Shape().kind == ColliderShape::Kind::Mesh) return c;
@@ -170,10 +172,10 @@ void PhysicsWorld::DebugDraw(std::vector<DebugLine>& out, const DebugDrawOptions
       btVector3 lo, hi;
       co.getCollisionShape()->getAabb(co.getWorldTransform(), lo, hi);
       if (!everywhere && !TestAabbAgainstAabb2(lo, hi, focus - reach, focus + reach)) continue;
-      btVector3 color = b.kind == BodyKind::Trigger ? btVector3(1, 1, 0)
+      btVector3 color = b.kind == BodyKind::Trigger              ? btVector3(1, 1, 0)
                         : b.kind == BodyKind::Static && !b.moved ? btVector3(1, 1, 1)
-                        : b.kinematic || b.moved ? btVector3(0, 1, 1)
-                                                 : btVector3(0, 1, 0);
+                        : b.kinematic || b.moved                 ? btVector3(0, 1, 1)
+                                                                 : btVector3(0, 1, 0);
       const btCollisionShape* shape = co.getCollisionShape();
       if (shape->isConcave() && !everywhere) {
         // Only the triangles near the focus.

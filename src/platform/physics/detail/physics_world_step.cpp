@@ -196,7 +196,8 @@ void PhysicsWorld::DispatchEvents() {
   }
 }
 
-std::optional<std::string> PhysicsWorld::SimulateTrigger(GameObject& bodyObject, GameObject& triggerObject, bool enter) {
+std::optional<std::string> PhysicsWorld::SimulateTrigger(GameObject& bodyObject, GameObject& triggerObject,
+                                                         bool enter) {
   SyncEdits(true);  // components that joined since the last step
   Body* a = NearestBody(bodyObject);
   if (!a || !a->inWorld) return bodyObject.name() + " has no rigid body in the physics world";
@@ -220,7 +221,8 @@ std::optional<std::string> PhysicsWorld::SimulateTrigger(GameObject& bodyObject,
   return std::nullopt;
 }
 
-void PhysicsWorld::Deliver(const PhysicsEvent& e, uint32_t selfSeq, GameObject& receiver, GameObject& other, bool sideA) {
+void PhysicsWorld::Deliver(const PhysicsEvent& e, uint32_t selfSeq, GameObject& receiver, GameObject& other,
+                           bool sideA) {
   Body* self = FindBody(selfSeq);
   if (!self || !receiver.activeInHierarchy()) return;
   bool trigger = e.kind <= EventKind::TriggerStay;
@@ -240,12 +242,24 @@ void PhysicsWorld::Deliver(const PhysicsEvent& e, uint32_t selfSeq, GameObject& 
     Component* c = receiver.components()[i].get();
     if (!c->IsActiveAndEnabled()) continue;
     switch (e.kind) {
-      case EventKind::TriggerEnter: c->OnTriggerEnter(other); break;
-      case EventKind::TriggerStay: c->OnTriggerStay(other); break;
-      case EventKind::TriggerExit: c->OnTriggerExit(other); break;
-      case EventKind::CollisionEnter: c->OnCollisionEnter(collision_); break;
-      case EventKind::CollisionStay: c->OnCollisionStay(collision_); break;
-      case EventKind::CollisionExit: c->OnCollisionExit(collision_); break;
+      case EventKind::TriggerEnter:
+        c->OnTriggerEnter(other);
+        break;
+      case EventKind::TriggerStay:
+        c->OnTriggerStay(other);
+        break;
+      case EventKind::TriggerExit:
+        c->OnTriggerExit(other);
+        break;
+      case EventKind::CollisionEnter:
+        c->OnCollisionEnter(collision_);
+        break;
+      case EventKind::CollisionStay:
+        c->OnCollisionStay(collision_);
+        break;
+      case EventKind::CollisionExit:
+        c->OnCollisionExit(collision_);
+        break;
     }
     // The receiver was hidden by one of its own handlers: the rest of it hears nothing more.
     if (FindBody(selfSeq) != self) return;

@@ -20,7 +20,8 @@ Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float Axis(Vec3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 }  // namespace
 
-std::unique_ptr<btCollisionShape> BuildColliderShape(const Collider& collider, Vec3 scale, bool dynamicBody, Body& body) {
+std::unique_ptr<btCollisionShape> BuildColliderShape(const Collider& collider, Vec3 scale, bool dynamicBody,
+                                                     Body& body) {
   ColliderShape s = collider.Shape();
   scale = Abs(scale);
   switch (s.kind) {
