@@ -21,14 +21,14 @@ using S = MannequinSizes;
 
 // One part of the figure: its mass, its capsule (down the limb from the joint) and the joint's
 // swing and twist limits to its parent part.
-struct PartSpec {
+struct LimbDef {
   const char* path;
   float mass;
   float length;  // m of capsule down from the joint (0: a box)
   float radius;
   float swing, twist;  // degrees
 };
-constexpr PartSpec kParts[] = {
+constexpr LimbDef kLimbs[] = {
     {"mixamorig:Hips/Spine", 20, S::kSpine, 0.15f, 25, 20},
     {"mixamorig:Hips/Spine/Head", 5, 0.3f, 0.11f, 40, 35},
     {"mixamorig:Hips/Spine/UpperArm.L", 2.5f, S::kUpperArm, 0.055f, 80, 40},
@@ -58,23 +58,23 @@ std::unique_ptr<GameObject> BuildLimpBody() {
   GameObject& hips = hipsT->gameObject();
   AddBody(hips, 12);
   hips.AddComponent<BoxCollider>()->size = {0.32f, 0.22f, 0.22f};
-  for (const PartSpec& spec : kParts) {
-    Transform* t = root->transform().Find(spec.path);
+  for (const LimbDef& limb : kLimbs) {
+    Transform* t = root->transform().Find(limb.path);
     if (!t) continue;
     GameObject& part = t->gameObject();
-    AddBody(part, spec.mass);
+    AddBody(part, limb.mass);
     auto* capsule = part.AddComponent<CapsuleCollider>();
-    capsule->radius = spec.radius;
-    capsule->height = spec.length;
+    capsule->radius = limb.radius;
+    capsule->height = limb.length;
     // The spine and the head rise from their joint; limbs hang from it.
     const bool rises = part.name() == "Spine" || part.name() == "Head";
-    capsule->center = {0, (rises ? 0.5f : -0.5f) * spec.length, 0};
+    capsule->center = {0, (rises ? 0.5f : -0.5f) * limb.length, 0};
     auto* joint = part.AddComponent<ConfigurableJoint>();
     joint->connectedBody = t->parent()->gameObject().GetComponent<Rigidbody>();
     joint->axis = {0, 1, 0};
     joint->secondaryAxis = {1, 0, 0};
-    joint->swingLimit = spec.swing;
-    joint->twistLimit = spec.twist;
+    joint->swingLimit = limb.swing;
+    joint->twistLimit = limb.twist;
     joint->simulate = true;
   }
   return root;

@@ -56,7 +56,7 @@ struct Praise {
   Color color;
 };
 
-// Highest tier first; the first tier the score is above wins (the spec's "last matching line").
+// Highest tier first, so the first tier the score is above is the highest one it reached.
 constexpr Praise kJumpPraise[] = {{500, "YOU ARE FLYING!", kGrey}, {200, "OUTRAGEOUS JUMP!", kCyan},
                                   {100, "INSANE JUMP!", kMagenta}, {50, "AMAZING JUMP!", kRed},
                                   {20, "AWESOME JUMP!", kGreen},   {10, "GOOD JUMP!", kYellow}};

@@ -10,8 +10,8 @@ namespace cw {
 // A value published for inspection (the script's `state NAME`).
 using InspectValue = std::variant<std::monostate, bool, int, float, double, std::string>;
 
-// The published name of `field` on instance `index` of a kind a scene holds several of (race cars,
-// traffic cars, challenge starters): the kind, the index, a dot and the field, as "RaceCar0.lap".
+// The published name of `field` on instance `index` of a kind a scene holds several of: the kind,
+// the index, a dot and the field, as "Car0.lap".
 // Instances are numbered from 0 in the order the scene creates them, so a script can predict every
 // name; a single component publishes plain "Class.field".
 inline std::string InstanceStateName(std::string_view kind, int index, std::string_view field) {
