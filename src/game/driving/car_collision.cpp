@@ -291,12 +291,7 @@ void CarCollision::BindOperations(OperationBinder<CarCollision>& b) {
 
 void CarCollision::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("CarCollision." + field, [read] {
-      CarCollision* c = M::carCollision.Get();
-      return c ? InspectValue(read(*c)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "CarCollision", M::carCollision);
   using C = const CarCollision&;
   publish("grounded", [](C c) { return c.grounded; });
   publish("firstTimeGrounded", [](C c) { return c.firstTimeGrounded; });

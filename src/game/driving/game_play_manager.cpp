@@ -181,12 +181,7 @@ int GamePlayManager::roundInt(int cash) {
 
 void GamePlayManager::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("GamePlayManager." + field, [read] {
-      GamePlayManager* g = _instnace.Get();
-      return g ? InspectValue(read(*g)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "GamePlayManager", _instnace);
   auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
   publish("i", [](const GamePlayManager& g) { return g.i; });
   publish("skyboxspeed", [](const GamePlayManager& g) { return g.skyboxspeed; });

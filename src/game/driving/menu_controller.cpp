@@ -331,12 +331,7 @@ std::string FormatVec(Vec3 v) {
 
 void MenuController::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("MenuController." + field, [read] {
-      MenuController* m = _instnace.Get();
-      return m ? InspectValue(read(*m)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "MenuController", _instnace);
   using C = const MenuController&;
   publish("mileMultiplier", [](C m) { return m.mileMultiplier; });
   publish("driveKM", [](C m) { return m.driveKM; });

@@ -12,12 +12,7 @@ namespace cw::game {
 
 void MenuController::PublishChallengeState(Engine& engine) {
   Inspector& inspector = engine.inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("MenuController." + field, [read] {
-      MenuController* m = _instnace.Get();
-      return m ? InspectValue(read(*m)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "MenuController", _instnace);
   using C = const MenuController&;
   publish("fromRetry", [](C m) { return m.fromRetry; });
   publish("eventFinished", [](C m) { return m.eventFinished; });

@@ -215,12 +215,7 @@ Routine MainGarageManager::Music() {
 
 void MainGarageManager::PublishState() {
   Inspector& inspector = engine().inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("MainGarageManager." + field, [read] {
-      MainGarageManager* garage = _instance.Get();
-      return garage ? InspectValue(read(*garage)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "MainGarageManager", _instance);
   publish("currentMenu", [](const MainGarageManager& g) { return g.currentMenu; });
   publish("shopScene", [](const MainGarageManager& g) { return g.shopScene; });
   publish("currentCustomizationMenu", [](const MainGarageManager& g) { return g.currentCustomizationMenu; });

@@ -80,12 +80,7 @@ void Cutscene::Update() {
 
 void Cutscene::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
-  auto publish = [&inspector](std::string field, auto read) {
-    inspector.Publish("Cutscene." + field, [read] {
-      Cutscene* c = _instance.Get();
-      return c ? InspectValue(read(*c)) : InspectValue{};
-    });
-  };
+  const InstanceFields publish(inspector, "Cutscene", _instance);
   publish("line", [](const Cutscene& c) { return c.line; });
   publish("typed", [](const Cutscene&) {
     TypeWriterEffect1* t = TypeWriterEffect1::_instance.Get();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/object.h"
+
 namespace cw {
 
 // A value published for inspection (the script's `state NAME`).
@@ -40,6 +42,28 @@ class Inspector {
 
  private:
   std::map<std::string, Getter, std::less<>> getters_;
+};
+
+// Publishes fields of the one live instance a long-lived handle points at (a controller's static
+// instance), as "Prefix.field"; each field reads empty while no instance lives.
+template <typename T>
+class InstanceFields {
+ public:
+  InstanceFields(Inspector& inspector, std::string prefix, const Ref<T>& instance)
+      : inspector_(inspector), prefix_(std::move(prefix)), instance_(&instance) {}
+
+  template <typename Read>
+  void operator()(std::string_view field, Read read) const {
+    inspector_.Publish(prefix_ + "." + std::string(field), [handle = instance_, read] {
+      T* t = handle->Get();
+      return t ? InspectValue(read(*t)) : InspectValue{};
+    });
+  }
+
+ private:
+  Inspector& inspector_;
+  std::string prefix_;
+  const Ref<T>* instance_;
 };
 
 }  // namespace cw
