@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/driving/driving_map_view.h"
 #include "content/maps/map_pictures.h"
 #include "content/race/race_scene.h"
 #include "content/worlds/freeroam_world.h"
@@ -38,6 +39,8 @@ constexpr MapEntry kMaps[] = {
     {"040", "STUNT PARK", 15000, game::scenes::kStunt, StuntPicture},
 };
 
+constexpr struct { int x, y; } kMapViewSize{720, 720};  // pixels: shown at 820 × 820 canvas units
+
 }  // namespace
 
 void RegisterMapContent(Engine& engine) {
@@ -59,6 +62,16 @@ void RegisterMapContent(Engine& engine) {
       return *cached;
     });
   }
+  // The open world's own map view: a larger picture of the city and how it is framed.
+  const MapEntry& city = kMaps[0];
+  const std::string view = std::string(kMapViewsFolder) + city.id;
+  auto frame = std::make_shared<MapPictureFrame>(view + "Frame");
+  auto picture = std::make_shared<std::shared_ptr<Texture>>();
+  resources.RegisterAsset<Texture>(view, [&engine, city, view, frame, picture] {
+    if (!*picture) *picture = RenderMapPicture(engine, view, city.picture, kMapViewSize.x, kMapViewSize.y, frame);
+    return *picture;
+  });
+  resources.RegisterAsset<MapPictureFrame>(view + "Frame", [frame] { return frame; });
 }
 
 }  // namespace cw::content

@@ -81,7 +81,7 @@ std::vector<Triangle> CollectTriangles(Scene& scene) {
 }
 
 // Draws the triangles from above into width × height pixels (north up), the highest surface winning.
-std::vector<Color32> Rasterise(const std::vector<Triangle>& triangles, int width, int height) {
+std::vector<Color32> Rasterise(const std::vector<Triangle>& triangles, int width, int height, MapPictureFrame& frame) {
   std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), ToColor32(kBackdrop));
   if (triangles.empty()) return pixels;
   float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
@@ -94,6 +94,8 @@ std::vector<Color32> Rasterise(const std::vector<Triangle>& triangles, int width
   const float spanX = std::max(maxX - minX, 1.0f), spanZ = std::max(maxZ - minZ, 1.0f);
   const float scale = (1 - 2 * kMargin) * std::min(width / spanX, height / spanZ);
   const float cx = (minX + maxX) / 2, cz = (minZ + maxZ) / 2;
+  frame.centre = {cx, cz};
+  frame.pixelsPerMetre = scale;
   auto toPixel = [&](Vec3 p) { return Vec2{width / 2.0f + (p.x - cx) * scale, height / 2.0f + (p.z - cz) * scale}; };
 
   std::vector<float> depth(pixels.size(), -std::numeric_limits<float>::max());
@@ -132,11 +134,14 @@ std::vector<Color32> Rasterise(const std::vector<Triangle>& triangles, int width
 }  // namespace
 
 std::shared_ptr<Texture> RenderMapPicture(Engine& engine, std::string name, std::function<void(Scene&)> build,
-                                          int width, int height) {
-  return Texture::Deferred(name, width, height, [&engine, name, build = std::move(build), width, height] {
+                                          int width, int height, std::shared_ptr<MapPictureFrame> frame) {
+  if (!frame) frame = std::make_shared<MapPictureFrame>(name);
+  return Texture::Deferred(name, width, height, [&engine, name, build = std::move(build), width, height, frame] {
     Scene scratch(engine, "MapPicture " + name, -1);
     build(scratch);
-    std::vector<Color32> pixels = Rasterise(CollectTriangles(scratch), width, height);
+    frame->width = width;
+    frame->height = height;
+    std::vector<Color32> pixels = Rasterise(CollectTriangles(scratch), width, height, *frame);
     scratch.DestroyAll();
     LogInfo("map picture \"{}\" drawn from its scene", name);
     return pixels;

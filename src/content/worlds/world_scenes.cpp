@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/driving/driving_audio.h"
+#include "content/driving/driving_map_view.h"
 #include "content/driving/driving_rig.h"
 #include "content/traffic/world_traffic.h"
 #include "content/worlds/challenge_templates.h"
@@ -24,7 +25,7 @@ namespace {
 void BuildFreeroamScene(Scene& scene) {
   BuildFreeroamWorld(scene.engine(), scene);
   AddWorldTraffic(scene, freeroam::BuildRoadGraph());
-  AddDrivingRig(scene);
+  AddDrivingMapView(scene, AddDrivingRig(scene), "010");
 }
 
 // The stunt map keeps no traffic.

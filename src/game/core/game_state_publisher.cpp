@@ -126,6 +126,7 @@ void PublishGameState(Inspector& inspector) {
   CW_PUBLISH_REF(currentEventParent);
   CW_PUBLISH_REF(shopManager);
   CW_PUBLISH_REF(marketParent);
+  CW_PUBLISH_REF(mapChallengeInfoParent);
 #undef CW_PUBLISH_REF
 
   PublishController(inspector, "maxEngineTorque", [](const VehicleController& c) { return c.maxEngineTorque; });

@@ -22,9 +22,9 @@ struct SceneLinksValues {
   Ref<MotionBlurEffect> motionBlurEffect;  // not used yet
   Ref<ShopManager> shopManager;            // set by ShopManager
   Ref<GameObject> marketParent;            // set by MarketParent
-  Ref<GameObject> mapChallengeInfoParent;  // not used yet
-  Ref<Label> mapChallengeBetLabel;         // not used yet
-  Ref<Label> mapChallengeNameLabel;        // not used yet
+  Ref<GameObject> mapChallengeInfoParent;  // set by WorldMapView
+  Ref<Label> mapChallengeBetLabel;         // set by WorldMapView
+  Ref<Label> mapChallengeNameLabel;        // set by WorldMapView
   Ref<Transform> cameraPosition;           // set by GamePlayManager, MainGarageManager
 };
 
