@@ -97,6 +97,9 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   const float step = 1.0f / static_cast<float>(std::max(engine.time().targetFrameRate, 1));
   // --bench: the swaps that show the first picture and the garage's first interactive frame.
   double firstImageMs = -1, garageMs = -1;
+  // The garage's arrival in two parts: the frame that builds it (the splash's last) and its first
+  // frame, drawn and shown.
+  double buildFrameMs = -1, firstGarageFrameMs = -1;
   while (!engine.QuitRequested()) {
     if (!window->PumpEvents()) break;
     if (script) {
@@ -107,8 +110,13 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
     if (engine.time().unscaledTime + 1e-4f >= maxSeconds) break;
     // The frame that starts in the garage runs its first step and draws it.
     const bool inGarage = options.bench && garageMs < 0 && engine.activeSceneName() == "MainGarage";
+    const double frameStartMs = MillisecondsSinceStart();
+    const bool willBuildGarage = options.bench && buildFrameMs < 0 && engine.activeSceneName() != "MainGarage";
     engine.Frame(fixedStep ? step : window->FrameSeconds());
+    if (willBuildGarage && engine.activeSceneName() == "MainGarage")
+      buildFrameMs = MillisecondsSinceStart() - frameStartMs;
     window->Present();
+    if (inGarage) firstGarageFrameMs = MillisecondsSinceStart() - frameStartMs;
     if (InputSystem* input = engine.GetSystem<InputSystem>(); input && input->GetKeyDown("f9"))
       SaveScreenshotToPictures(engine, *window);
     if (options.bench) {
@@ -119,7 +127,11 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   engine.CommitStore();
   if (options.bench) {
     std::printf("start -> first image %.1f ms\n", firstImageMs);
-    if (garageMs >= 0) std::printf("start -> garage interactive %.1f ms\n", garageMs);
+    if (garageMs >= 0) {
+      std::printf("start -> garage interactive %.1f ms\n", garageMs);
+      std::printf("  frame that builds the garage %.1f ms, first garage frame %.1f ms\n", buildFrameMs,
+                  firstGarageFrameMs);
+    }
   }
 
   int status = script && script->Failures() > 0 ? 1 : 0;

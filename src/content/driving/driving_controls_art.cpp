@@ -15,7 +15,7 @@ constexpr Color kShadeTone{1, 1, 1, 0.55f};
 }  // namespace
 
 std::shared_ptr<Texture> SteeringWheelSprite(Resources& resources) {
-  return CachedTexture(resources, "UI/Driving/SteeringWheel", [] {
+  return CachedTexture(resources, "UI/Driving/SteeringWheel", 360, 360, [] {
     SdfPainter p(360, 360, 180);  // shape units: −1…1
     p.Fill(RingAt({0, 0}, 0.86f, 0.12f), kWhite);
     // Three spokes: left, right and down, meeting at the hub.
@@ -31,7 +31,7 @@ std::shared_ptr<Texture> SteeringWheelSprite(Resources& resources) {
 }
 
 std::shared_ptr<Texture> PedalSprite(Resources& resources) {
-  return CachedTexture(resources, "UI/Driving/Pedal", [] {
+  return CachedTexture(resources, "UI/Driving/Pedal", 160, 256, [] {
     SdfPainter p(160, 256, 80);  // x −1…1, y −1.6…1.6
     p.Fill(Box({0, 0}, {0.94f, 1.54f}, 0.3f), kWhite);
     for (int k = -3; k <= 3; ++k) p.Cut(Box({0, k * 0.36f}, {0.66f, 0.06f}, 0.05f));
@@ -40,7 +40,7 @@ std::shared_ptr<Texture> PedalSprite(Resources& resources) {
 }
 
 std::shared_ptr<Texture> LeverSprite(Resources& resources) {
-  return CachedTexture(resources, "UI/Driving/Lever", [] {
+  return CachedTexture(resources, "UI/Driving/Lever", 128, 256, [] {
     SdfPainter p(128, 256, 64);  // x −1…1, y −2…2
     p.Fill(Segment({0, -1.6f}, {0, 1.1f}, 0.22f), kShadeTone);
     p.Fill(Box({0, 1.35f}, {0.46f, 0.55f}, 0.3f), kWhite);
@@ -51,7 +51,7 @@ std::shared_ptr<Texture> LeverSprite(Resources& resources) {
 }
 
 std::shared_ptr<Texture> ArrowSprite(Resources& resources) {
-  return CachedTexture(resources, "UI/Driving/Arrow", [] {
+  return CachedTexture(resources, "UI/Driving/Arrow", 128, 128, [] {
     SdfPainter p(128, 128, 64);
     p.Fill(Union({Box({-0.22f, 0}, {0.36f, 0.24f}, 0.06f),
                   Grown(Convex({{0.02f, -0.58f}, {0.66f, 0}, {0.02f, 0.58f}}), 0.05f)}),
@@ -61,7 +61,7 @@ std::shared_ptr<Texture> ArrowSprite(Resources& resources) {
 }
 
 std::shared_ptr<Texture> PhoneSprite(Resources& resources) {
-  return CachedTexture(resources, "UI/Driving/Phone", [] {
+  return CachedTexture(resources, "UI/Driving/Phone", 256, 128, [] {
     SdfPainter p(256, 128, 64);  // x −2…2, y −1…1
     p.Fill(Box({0, 0}, {1.8f, 0.86f}, 0.22f), kWhite);
     p.Cut(Box({0.08f, 0}, {1.46f, 0.66f}, 0.06f));

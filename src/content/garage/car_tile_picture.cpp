@@ -113,7 +113,7 @@ std::shared_ptr<Texture> CarTilePicture(Resources& resources, std::string_view c
   GameObject* model = resources.Load(game::CarPrefabPath(carId));
   if (!model) return nullptr;
   const std::string name = "UI/CarTiles/" + std::string(carId);
-  return ui::CachedTexture(resources, name,
+  return ui::CachedTexture(resources, name, kWidth, kHeight,
                            [model, bodyColor, name] { return Draw(ViewTriangles(*model, bodyColor), name); });
 }
 

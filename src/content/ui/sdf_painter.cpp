@@ -161,4 +161,18 @@ std::shared_ptr<Texture> CachedTexture(Resources& resources, const std::string& 
   return resources.LoadAsset<Texture>(path);
 }
 
+std::shared_ptr<Texture> CachedTexture(Resources& resources, const std::string& path, int width, int height,
+                                       std::function<std::shared_ptr<Texture>()> make) {
+  if (!resources.Exists(path))
+    resources.RegisterAsset<Texture>(path, [width, height, make = std::move(make)] {
+      auto texture = Texture::Deferred({}, width, height, [make] {
+        std::shared_ptr<Texture> made = make();
+        return made ? made->pixels() : std::vector<Color32>{};
+      });
+      texture->wrapMode = TextureWrap::Clamp;
+      return texture;
+    });
+  return resources.LoadAsset<Texture>(path);
+}
+
 }  // namespace cw::content::ui

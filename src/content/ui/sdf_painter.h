@@ -69,5 +69,10 @@ Sdf Star(float outerRadius, float innerFraction);
 // shares one copy, which the resources release when nothing shows it and paint again on demand.
 std::shared_ptr<Texture> CachedTexture(Resources& resources, const std::string& path,
                                        const std::function<std::shared_ptr<Texture>()>& make);
+// The same for art whose size is known up front (clamped at its edges): `make` runs only when the
+// pixels are first drawn or read, so a screen's hidden panels cost nothing until shown and a run
+// without a window paints nothing.
+std::shared_ptr<Texture> CachedTexture(Resources& resources, const std::string& path, int width, int height,
+                                       std::function<std::shared_ptr<Texture>()> make);
 
 }  // namespace cw::content::ui

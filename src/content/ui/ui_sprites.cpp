@@ -236,7 +236,7 @@ std::shared_ptr<Texture> RoundedRect(Resources& resources, Vec2 size, float radi
       "Rect " + std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " b" + std::to_string(b);
   const float inset = edge == PanelEdge::Soft ? 0.5f : 0.0f;
   if (edge == PanelEdge::Solid) key += " solid";
-  return CachedTexture(resources, Key(key), [=] {
+  return CachedTexture(resources, Key(key), w, h, [=] {
     SdfPainter p(w, h, 1);
     if (edge == PanelEdge::Solid) p.Clear({1, 1, 1, 0});
     Sdf box = Box({0, 0}, {w * 0.5f - inset, h * 0.5f - inset}, r);
@@ -255,7 +255,7 @@ std::shared_ptr<Texture> RoundedRect(Resources& resources, Vec2 size, float radi
 }
 
 std::shared_ptr<Texture> Disc(Resources& resources) {
-  return CachedTexture(resources, Key("Disc"), [] {
+  return CachedTexture(resources, Key("Disc"), kIconPixels, kIconPixels, [] {
     SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
     p.Fill(Circle({0, 0}, 0.98f), kWhite);
     return p.Finish("UIDisc");
@@ -263,7 +263,7 @@ std::shared_ptr<Texture> Disc(Resources& resources) {
 }
 
 std::shared_ptr<Texture> Ring(Resources& resources, float ringWidth) {
-  return CachedTexture(resources, Key("Ring " + std::to_string(ringWidth)), [=] {
+  return CachedTexture(resources, Key("Ring " + std::to_string(ringWidth)), kIconPixels, kIconPixels, [=] {
     SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
     p.Fill(RingAt({0, 0}, 0.98f - ringWidth, ringWidth), kWhite);
     return p.Finish("UIRing");
@@ -304,7 +304,7 @@ std::shared_ptr<Texture> Vignette(Resources& resources) {
 std::shared_ptr<Texture> TickTile(Resources& resources, Vec2 size, float radius) {
   const int w = std::max(2, RoundToInt(size.x)), h = std::max(2, RoundToInt(size.y)), r = RoundToInt(radius);
   const std::string name = "TickTile" + std::to_string(w) + "x" + std::to_string(h);
-  return CachedTexture(resources, Key(name), [=] {
+  return CachedTexture(resources, Key(name), w, h, [=] {
     SdfPainter p(w, h, 1, {0, 0});
     const Vec2 centre{w / 2.0f, h / 2.0f}, half{w / 2.0f - 0.5f, h / 2.0f - 0.5f};
     // A light green wash, so what the day paid stays readable under it, and a ticked badge in the
@@ -322,16 +322,17 @@ std::shared_ptr<Texture> TickTile(Resources& resources, Vec2 size, float radius)
 }
 
 std::shared_ptr<Texture> IconSprite(Resources& resources, Icon icon) {
-  return CachedTexture(resources, Key("Icon " + std::to_string(static_cast<int>(icon))), [icon] {
-    if (IsMarketIcon(icon)) {
-      SdfPainter p(kIconPixels, kIconPixels, 1, {0, 0});
-      PaintMarketIcon(p, icon);
-      return p.Finish("UIIcon");
-    }
-    SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
-    PaintIcon(p, icon);
-    return p.Finish("UIIcon");
-  });
+  return CachedTexture(resources, Key("Icon " + std::to_string(static_cast<int>(icon))), kIconPixels, kIconPixels,
+                       [icon] {
+                         if (IsMarketIcon(icon)) {
+                           SdfPainter p(kIconPixels, kIconPixels, 1, {0, 0});
+                           PaintMarketIcon(p, icon);
+                           return p.Finish("UIIcon");
+                         }
+                         SdfPainter p(kIconPixels, kIconPixels, kIconPixels * 0.5f);
+                         PaintIcon(p, icon);
+                         return p.Finish("UIIcon");
+                       });
 }
 
 }  // namespace cw::content::ui

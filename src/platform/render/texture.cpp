@@ -8,7 +8,11 @@
 namespace cw {
 
 Color32 ToColor32(Color c) {
-  auto q = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  // Round half up by hand: lroundf dominated the painting of procedural art. NaN gives 0.
+  auto q = [](float v) {
+    float f = Clamp01(v) * 255.0f + 0.5f;
+    return f >= 1.0f ? static_cast<uint8_t>(f) : uint8_t{0};
+  };
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
