@@ -10,6 +10,7 @@
 #include "content/race/race_scene.h"
 #include "content/scenes/scene_loader_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/story/story_scene.h"
 #include "content/test_track/test_track.h"
 #include "content/traffic/traffic_cars.h"
 #include "content/ui/saving_banner.h"
@@ -24,7 +25,7 @@ void RegisterContent(Engine& engine) {
   engine.scenes().Register("SceneLoader", BuildSceneLoaderScene);
   RegisterGarageScene(engine);
   RegisterWorldScenes(engine);
-  RegisterStoryStandIn(engine);
+  story::RegisterStoryScene(engine);
   RegisterCameraTestScene(engine);
   RegisterTestTrack(engine);
   RegisterCarContent(engine);

@@ -265,8 +265,13 @@ std::unique_ptr<GameObject> BuildCarModel(Resources& r, const CarCatalogueEntry&
   exitPoint->transform().SetLocalRotation(Quat::Euler(0, -90, 0));
   GameObject* seat = root->CreateChild("SittingPoint");
   seat->transform().SetLocalPosition(g.seat);
+  // Where the walker stands to get in: 0.4 m outside the driver's door, facing the car, so the
+  // walk to it goes round the body and only the last step (through the open door) enters it.
+  GameObject* doorSide = root->CreateChild("DoorSidePoint");
+  doorSide->transform().SetLocalPosition({g.exitPoint.x + 0.5f, 0, g.seat.z});
+  doorSide->transform().SetLocalRotation(Quat::Euler(0, 90, 0));
   record->exitPoint = &exitPoint->transform();
-  record->Sittingpoint = &seat->transform();
+  record->Sittingpoint = &doorSide->transform();
   record->driver = &seat->transform();
   record->door = door;
   record->mat = Mat(r, CarPaintPath(id));

@@ -21,7 +21,8 @@ struct CarCatalogueEntry;
 //     anchors FL, FR, RL, RR and Calipers FL, FR, RL, RR tagged "caliper")
 //   4 LensFlares (Headlights, Brakelights, Reverselights, Indicators, Backlights)
 //   5 ShadowProjector → Projector, 6 Driver (a figure at the wheel, hidden), 7 HoodCamera,
-//   8 InsideCamera, 9 ExitPoint, 10 SittingPoint, 11 EngineSound, 12 SkidSound
+//   8 InsideCamera, 9 ExitPoint, 10 SittingPoint (the seat), 11 DoorSidePoint (where the walker
+//   stands to get in), 12 EngineSound, 13 SkidSound
 std::unique_ptr<GameObject> BuildCarModel(Resources& resources, const CarCatalogueEntry& car, int catalogueIndex);
 
 // "CarPartsSimple/" + id + "_PartsSimple": the display model (body, wheel anchors, calipers,

@@ -260,4 +260,51 @@ std::shared_ptr<AnimatorController> WalkerAnimator() {
   return c;
 }
 
+namespace {
+// Talking: the head nods and one or both forearms come up and turn over as the words go.
+Pose Gesture(float right, float left, float nod) {
+  Pose p = Standing();
+  p.angles[kUpperArmR] = {-25 - 20 * right, 0, -12};
+  p.angles[kLowerArmR] = {-60 - 30 * right, 0, 0};
+  p.angles[kUpperArmL] = {-10 - 35 * left, 0, 10 + 8 * left};
+  p.angles[kLowerArmL] = {-15 - 60 * left, 0, 0};
+  p.angles[kHead] = {-6 + 10 * nod, 0, 0};
+  p.angles[kSpine] = {2, 0, 0};
+  return p;
+}
+
+Pose HappyIdle(float sway) {
+  Pose p = Standing();
+  p.angles[kSpine] = {1, 0, 3 * sway};
+  p.angles[kHead] = {-4, 6 * sway, 2 * sway};
+  p.angles[kUpperArmL] = {4, 0, 7 + 2 * sway};
+  p.angles[kUpperArmR] = {4, 0, -7 + 2 * sway};
+  p.angles[kLowerArmL] = p.angles[kLowerArmR] = {-12, 0, 0};
+  p.angles[kUpperLegL] = {0, 0, 2 * sway};
+  p.angles[kUpperLegR] = {0, 0, 2 * sway};
+  p.hipsOffset = {0.02f * sway, 0, 0};
+  return p;
+}
+}  // namespace
+
+std::shared_ptr<AnimatorController> StoryAnimator() {
+  auto c = std::make_shared<AnimatorController>("StoryFigure");
+  AddPoses(c->AddState("Happy Idle", 2.4f, true), {{0, HappyIdle(-1)}, {0.5f, HappyIdle(1)}, {1, HappyIdle(-1)}});
+  AddPoses(c->AddState("Talk", 1.2f, true),
+           {{0, Gesture(0.2f, 0, 0)}, {0.35f, Gesture(1, 0.1f, 1)}, {0.7f, Gesture(0.5f, 0, 0)}, {1, Gesture(0.2f, 0, 0)}});
+  AddPoses(c->AddState("Talking (1)", 1.6f, true), {{0, Gesture(0.3f, 0.3f, 0)},
+                                                    {0.3f, Gesture(1, 0.6f, 1)},
+                                                    {0.6f, Gesture(0.4f, 1, 0.3f)},
+                                                    {1, Gesture(0.3f, 0.3f, 0)}});
+  const Pose walk = Stride(24, 30, 20, 15, 3);
+  Pose walkUp = Standing();
+  walkUp.angles[kLowerLegL] = {8, 0, 0};
+  walkUp.angles[kLowerLegR] = {8, 0, 0};
+  walkUp.hipsY = S::kHipsHeight + 0.02f;
+  AddPoses(c->AddState("Walk", 1.1f, true),
+           {{0, walk}, {0.25f, walkUp}, {0.5f, Mirror(walk)}, {0.75f, walkUp}, {1, walk}});
+  c->SetDefaultState("Happy Idle");
+  return c;
+}
+
 }  // namespace cw::content

@@ -25,6 +25,10 @@ void BuildMannequin(GameObject& root, MannequinLook look = {});
 // "Exiting Car", "003" (a tumble) and "Zombie Stand Up".
 std::shared_ptr<AnimatorController> WalkerAnimator();
 
+// The story's figures (the player and the dealer): "Happy Idle" (the default), "Talk",
+// "Talking (1)" and "Walk", all looping.
+std::shared_ptr<AnimatorController> StoryAnimator();
+
 // Joint lengths the limp body copies (m, unscaled).
 struct MannequinSizes {
   static constexpr float kHipsHeight = 0.95f;

@@ -51,10 +51,6 @@ std::unique_ptr<GameObject> BuildCashParent(const RoadGraph& graph) {
 
 }  // namespace
 
-void RegisterStoryStandIn(Engine& engine) {
-  engine.scenes().Register(std::string(game::scenes::kStoryFreeroam), BuildFreeroamScene);
-}
-
 void RegisterWorldScenes(Engine& engine) {
   RegisterPropDemoScenes(engine);
   RegisterDrivingAudio(engine.resources());

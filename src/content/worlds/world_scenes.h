@@ -10,8 +10,4 @@ namespace cw::content {
 // rig (content/driving) added.
 void RegisterWorldScenes(Engine& engine);
 
-// "Freeroam2 2", the story's scene, until the story is built: the open world with the driving rig,
-// so the story's map card leads somewhere real.
-void RegisterStoryStandIn(Engine& engine);
-
 }  // namespace cw::content

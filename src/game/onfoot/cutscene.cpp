@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/inspector.h"
+#include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -78,6 +79,23 @@ void Cutscene::Update() {
   }
 }
 
+void Cutscene::Dilogueson2ndBy(std::string speaker, std::string dil) {
+  Dilogueson2nd(speaker == "dealer" ? dealerImage : playerImage, std::move(dil));
+}
+
+namespace {
+bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// "010": which of a row of objects are shown.
+std::string ShownRow(const std::vector<Ref<GameObject>>& row) {
+  std::string out;
+  for (const Ref<GameObject>& o : row) out += Shown(o) ? '1' : '0';
+  return out;
+}
+
+std::string TextureName(const std::shared_ptr<Texture>& t) { return t ? t->name() : std::string(); }
+}  // namespace
+
 void Cutscene::PublishState(Engine& engine) {
   Inspector& inspector = engine.inspector();
   const InstanceFields publish(inspector, "Cutscene", _instance);
@@ -88,20 +106,46 @@ void Cutscene::PublishState(Engine& engine) {
   });
   publish("time", [](const Cutscene& c) { return c.time; });
   publish("texttime", [](const Cutscene& c) { return c.texttime ? c.texttime->text : std::string(); });
-  publish("secondDilogues",
-          [](const Cutscene& c) { return c.secondDilogues && c.secondDilogues->activeInHierarchy(); });
-  publish("dilgoue", [](const Cutscene& c) { return c.dilgoue && c.dilgoue->activeInHierarchy(); });
-  publish("timer", [](const Cutscene& c) { return c.timer && c.timer->activeInHierarchy(); });
+  publish("type", [](const Cutscene& c) { return c.type ? c.type->text : std::string(); });
+  publish("icon", [](const Cutscene& c) { return c.icon ? TextureName(c.icon->sprite) : std::string(); });
+  publish("playerImage", [](const Cutscene& c) { return TextureName(c.playerImage); });
+  publish("dealerImage", [](const Cutscene& c) { return TextureName(c.dealerImage); });
   publish("instantiatecar", [](const Cutscene& c) { return c.instantiatecar; });
+  // Objects read as shown or not; rows of them as "010".
+  for (auto [name, field] : {std::pair{"dilgoue", &Cutscene::dilgoue},
+                             {"secondDilogues", &Cutscene::secondDilogues},
+                             {"timer", &Cutscene::timer},
+                             {"arrowcanvas", &Cutscene::arrowcanvas},
+                             {"Dummcar", &Cutscene::Dummcar},
+                             {"controls", &Cutscene::controls},
+                             {"player1", &Cutscene::player1},
+                             {"player2", &Cutscene::player2},
+                             {"fadeimage", &Cutscene::fadeimage},
+                             {"arrowImage", &Cutscene::arrowImage},
+                             {"destinatonImage", &Cutscene::destinatonImage}})
+    publish(name, [field](const Cutscene& c) { return Shown(c.*field); });
+  for (auto [name, field] : {std::pair{"carsCamera", &Cutscene::carsCamera},
+                             {"points", &Cutscene::points},
+                             {"destinationPoint", &Cutscene::destinationPoint}})
+    publish(name, [field](const Cutscene& c) { return ShownRow(c.*field); });
+  publish("arrow2D_Object",
+          [](const Cutscene& c) { return c.arrow2D_Object ? c.arrow2D_Object->localEulerAngles().z : 0.0f; });
+  publish("distanceWithArrow_Text",
+          [](const Cutscene& c) { return c.distanceWithArrow_Text ? c.distanceWithArrow_Text->text : std::string(); });
 }
 
 void Cutscene::BindOperations(OperationBinder<Cutscene>& b) {
   b.Add("Dilogueson", &Cutscene::Dilogueson);
+  b.Add("Dilogueson2nd", &Cutscene::Dilogueson2ndBy);
   b.Add("Dilugesoff2nd", &Cutscene::Dilugesoff2nd);
 }
 
 void TypeWriterEffect1::OnEnable() {
   if (!_instance) _instance = this;
+}
+
+void TypeWriterEffect1::OnDestroy() {
+  if (_instance.Get() == this) _instance = {};
 }
 
 void TypeWriterEffect1::startext(std::string msg) {
@@ -132,6 +176,14 @@ void TypeWriterEffect1::Update() {
     }
   }
   std::erase_if(runs_, [this](const Run& r) { return r.shown > fullText.size(); });
+}
+
+void TypeWriterEffect1::PublishState(Engine& engine) {
+  const InstanceFields publish(engine.inspector(), "TypeWriterEffect1", _instance);
+  publish("delay", [](const TypeWriterEffect1& t) { return t.delay; });
+  publish("fullText", [](const TypeWriterEffect1& t) { return t.fullText; });
+  publish("currentText", [](const TypeWriterEffect1& t) { return t.currentText; });
+  publish("runs", [](const TypeWriterEffect1& t) { return t.runs(); });
 }
 
 void TypeWriterEffect1::BindOperations(OperationBinder<TypeWriterEffect1>& b) {

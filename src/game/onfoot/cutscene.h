@@ -55,6 +55,8 @@ class Cutscene : public Behaviour<Cutscene> {
   void Dilogueson();
   void Dilogueson2nd(std::shared_ptr<Texture> img, std::string dil);
   void Dilugesoff2nd();
+  // For a scripted run: `speaker` "player" or "dealer" picks the portrait.
+  void Dilogueson2ndBy(std::string speaker, std::string dil);
   static std::string FormatTime(double milliseconds);
 
   static void PublishState(Engine& engine);
@@ -78,12 +80,15 @@ class TypeWriterEffect1 : public Behaviour<TypeWriterEffect1> {
   std::string fullText;
   std::string currentText;
 
+  void Awake() override { PublishState(engine()); }
   void OnEnable() override;
+  void OnDestroy() override;
   void Start() override { StartRun(); }
   void Update() override;
   void startext(std::string msg);
   int runs() const { return static_cast<int>(runs_.size()); }
 
+  static void PublishState(Engine& engine);
   static void BindOperations(OperationBinder<TypeWriterEffect1>& b);
 
  private:
