@@ -51,6 +51,8 @@ void RegisterGarageAudio(Resources& resources) {
                                      [] { return SynthCrash("Install2", 0.35f, 9); });
   resources.RegisterAsset<AudioClip>(std::string(garage_audio::kPaint), [] { return SynthWhoosh("Paint", 0.35f); });
   resources.RegisterAsset<AudioClip>(std::string(garage_audio::kSelect), [] { return SynthClick("Select"); });
+  resources.RegisterAsset<AudioClip>(std::string(garage_audio::kPartSelect),
+                                     [] { return SynthTone("PartSelect", 220, 0.06f, Waveform::Square); });
 }
 
 void BuildGarageAudio(Scene& scene, Resources& resources, game::MainGarageManager& garage) {
@@ -74,6 +76,7 @@ void BuildGarageAudio(Scene& scene, Resources& resources, game::MainGarageManage
                              resources.LoadAsset<AudioClip>(garage_audio::kInstall2)};
   garage.visualPaintClip = resources.LoadAsset<AudioClip>(garage_audio::kPaint);
   garage.visualSelectorClip = resources.LoadAsset<AudioClip>(garage_audio::kSelect);
+  garage.bodyPartsSelectorClip = resources.LoadAsset<AudioClip>(garage_audio::kPartSelect);
 }
 
 }  // namespace cw::content

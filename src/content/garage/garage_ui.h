@@ -34,6 +34,9 @@ void BuildMapsScreen(GarageUi& ui);
 // The customisation screen ("Visual"): its step rows, the colour panel, the finishes, the vinyl
 // families and the entry selector, the apply area (garage_ui_customize.cpp).
 void BuildCustomizationScreen(GarageUi& ui);
+// Its rim and stance steps: the rim list, the tyre size bar and the stance sliders, on the
+// customisation screen (garage_rims_screen.cpp; called by BuildCustomizationScreen).
+void BuildRimsAndStanceScreen(GarageUi& ui);
 void BuildSettingsPanel(GarageUi& ui);
 void BuildDialogs(GarageUi& ui);
 void BuildPrompts(GarageUi& ui);

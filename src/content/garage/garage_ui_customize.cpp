@@ -240,10 +240,12 @@ void BuildCustomizationScreen(GarageUi& ui) {
       {"MetalStepButton", "METAL", Icon::Gear, "OpenMetal"},
       {"LedsStepButton", "LEDS", Icon::Power, "OpenLeds"},
       {"WindowTintStepButton", "TINT", Icon::Eye, "OpenWindowTint"},
+      {"RimsStepButton", "RIMS", Icon::Tyre, "OpenRims"},
+      {"StanceStepButton", "STANCE", Icon::Spring, "OpenTuningStance"},
   };
-  // The row itself is V[0]; its hint V[1]. The rim and stance steps add their buttons to the row.
+  // The row itself is V[0]; its hint V[1].
   std::vector<Ref<GameObject>> stepRow =
-      ButtonRow(ui, *stepsPivot, "VisualSteps", "CHOOSE WHAT TO RESTYLE", steps, 196);
+      ButtonRow(ui, *stepsPivot, "VisualSteps", "CHOOSE WHAT TO RESTYLE", steps, 176);
   GameObject* rowObject = stepsPivot->transform().Find("VisualSteps")
                               ? &stepsPivot->transform().Find("VisualSteps")->gameObject()
                               : nullptr;
@@ -535,6 +537,15 @@ void BuildCustomizationScreen(GarageUi& ui) {
       ui.target, "Textureeqip");
   equip->gameObject().SetActive(false);
   g.equipButtonTexture = &equip->gameObject();
+  // The same for a bought rim.
+  Badge(*normal, "AppliedBtnRim", "FITTED", g.appliedBtnRim);
+  Button* equipRim = ActionButton(
+      *normal, {"EquipButton", "EQUIP FREE", {-24, 0}, {230, 84}, ButtonStyle::Success, kRight, 26, true, Icon::Check},
+      ui.target, "RimEquip");
+  equipRim->gameObject().SetActive(false);
+  g.equipButton = &equipRim->gameObject();
+
+  BuildRimsAndStanceScreen(ui);
 }
 
 }  // namespace cw::content

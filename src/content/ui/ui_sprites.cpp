@@ -79,6 +79,9 @@ void PaintIcon(SdfPainter& p, Icon icon) {
     case Icon::Plus:
       p.Fill(Union({Segment({-0.6f, 0}, {0.6f, 0}, 0.15f), Segment({0, -0.6f}, {0, 0.6f}, 0.15f)}), kWhite);
       return;
+    case Icon::Minus:
+      p.Fill(Segment({-0.6f, 0}, {0.6f, 0}, 0.15f), kWhite);
+      return;
     case Icon::Check:
       p.Fill(
           Union({Segment({-0.62f, 0.02f}, {-0.18f, -0.45f}, 0.14f), Segment({-0.18f, -0.45f}, {0.66f, 0.52f}, 0.14f)}),

@@ -44,6 +44,7 @@ enum class Icon {
   Play,
   Star,
   Plus,
+  Minus,
   Check,
   Warning,
   Eye,

@@ -171,7 +171,8 @@ void MainGarageManager::BackFromVisualSteps() {
     CarAssembly::SetPartColors(engine());
     BackFromDetailPreset();
   }
-  // The rim and stance rows ("Rims", "TuningStance") follow here, with the rim screen.
+  if (InVisualStep(C::kRims)) BackFromRims();
+  if (InVisualStep(C::kTuningStance)) BackFromTuningStance();
 }
 
 // ---- Apply button ---------------------------------------------------------------------------------
@@ -231,10 +232,9 @@ void MainGarageManager::ApplyChanges() {
     if (StorePaintPurchase()) {
       // What was bought shows on every part it covers (full body paints hood, roof and spoiler too).
       if (StockCarProperties* record = scp.Get()) PaintSharedParts(*record, true);
-    } else {
-      StoreVinylPurchase();
+    } else if (!StoreVinylPurchase()) {
+      StoreWheelPurchase();
     }
-    // The rim and stance purchases ("RIMS", "TUNING STANCE") are stored here, with the rim screen.
   }
   BackButton();
 }

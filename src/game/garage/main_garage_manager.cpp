@@ -227,6 +227,7 @@ void MainGarageManager::PublishState() {
   publish("garageLoaded", [](const MainGarageManager& g) { return g.garageLoaded; });
   publish("mileMultiplier", [](const MainGarageManager& g) { return g.mileMultiplier; });
   PublishMapState();
+  PublishRimsAndStanceState();
   publish("currentCustomizationName", [](const MainGarageManager& g) { return g.currentCustomizationName; });
   publish("currentTuningType", [](const MainGarageManager& g) { return g.currentTuningType; });
   publish("currentMetalPrice", [](const MainGarageManager& g) { return g.currentMetalPrice; });

@@ -37,6 +37,7 @@ class Texture;
 
 namespace cw::game {
 
+class PartProperties;
 class StockCarProperties;
 
 // The garage scene's controller: creation and first frame, the screen state machine and its back
@@ -239,6 +240,22 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void UpdateShowingTexture();
   void Textureeqip();
 
+  // ---- Rims, tyres and stance --------------------------------------------------------------------
+  void OpenRims();
+  void InstantiateRims();
+  void InstantiateTires();
+  void UpdateShowingRim();
+  void SetRimSize(std::string tireSizeID);
+  void LargerRimButton();
+  void SmallerRimButton();
+  void SetRimSizeSlider();
+  void SetActiveRimSizeButtons();
+  std::string getTireSizeID(int rimSizeLevel) const;     // level 0–6; any other gives "040"
+  int getRimSizeLevel(std::string tireSizeID) const;     // an ID outside the table gives 3
+  void UpdateTireSizeButton();
+  void RimEquip();
+  void OpenTuningStance();
+
   // ---- Settings ----------------------------------------------------------------------------------
   void OpenSettings();
   void LowGraphics();
@@ -342,12 +359,35 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void OpenVinylList(int family);
   void LeaveVinylList();
   void DestroySelectorDots();
+  void CreateSelectorDots(int count);
   void HighlightSelectorDot();
   void ShowEntryOffer(bool directPick);
   void ShowSelectorEntry(bool directPick);
   int SelectorLength() const;
   bool IsBought(const Texture& texture) const;
   void StoreWornVinyl(std::string_view type, const Texture& texture);
+
+  // Rims and stance.
+  std::array<std::vector<Ref<GameObject>>*, 4> RimCopies();
+  std::array<std::vector<Ref<GameObject>>*, 4> TireCopies();
+  GameObject* MountOnWheel(GameObject& model, size_t slot);
+  const GameObject* FrontWheelFacing(float rigYaw) const;
+  void ClearRimPreviews();
+  void RemountCurrentWheels();
+  void InstantiateRimEntries();
+  void RefreshRimEntries();
+  PartProperties* RimAt(int index) const;
+  bool IsRimBought(const PartProperties& rim) const;
+  void ShowRimOffer();
+  void ShowRimEntry();
+  void SetRimSizeLevel(int level, bool offer);
+  void PlayInstallSound();
+  void StoreWornRim(const PartProperties& rim);
+  bool StoreWheelPurchase();
+  void BackFromRims();
+  void ApplyStoredStance();
+  void BackFromTuningStance();
+  void PublishRimsAndStanceState();
 
   // Settings.
   void ApplyGraphicsLevel(int level);

@@ -90,6 +90,22 @@ void MainGarageManager::DestroySelectorDots() {
   selectorDots.clear();
 }
 
+// One dot per entry, down the column; a touch on dot i picks entry i.
+void MainGarageManager::CreateSelectorDots(int count) {
+  GameObject* column = partSelectorDots.Get();
+  GameObject* dotTemplate = selectorDot.Get();
+  if (!column || !dotTemplate) return;
+  for (int i = 0; i < count; ++i) {
+    GameObject* dot = engine().Instantiate(*dotTemplate, &column->transform());
+    dot->transform().SetLocalPosition({0, -static_cast<float>(i) * static_cast<float>(dotDistance), 0});
+    dot->transform().SetLocalScale({1, 1, 1});
+    if (auto* button = dot->GetComponent<Button>())
+      for (UiAction& action : button->onClick.actions) action.argument = i;
+    dot->SetActive(true);
+    selectorDots.push_back(dot);
+  }
+}
+
 void MainGarageManager::OpenVinylList(int familyIndex) {
   const VinylFamily& family = Family(familyIndex);
   const bool camouflage = family.folder.empty();
@@ -143,15 +159,8 @@ void MainGarageManager::OpenVinylList(int familyIndex) {
 
   currentArrayNumberToRemember = -1000;
   GameObject* column = partSelectorDots.Get();
-  GameObject* dotTemplate = selectorDot.Get();
+  CreateSelectorDots(static_cast<int>(currentShowingTextures.size()));
   for (size_t i = 0; i < currentShowingTextures.size(); ++i) {
-    if (column && dotTemplate) {
-      GameObject* dot = engine().Instantiate(*dotTemplate, &column->transform());
-      dot->transform().SetLocalPosition({0, -static_cast<float>(i) * static_cast<float>(dotDistance), 0});
-      dot->transform().SetLocalScale({1, 1, 1});
-      dot->SetActive(true);
-      selectorDots.push_back(dot);
-    }
     const auto& texture = currentShowingTextures[i];
     if (wearsFamily && texture && texture->name() == M::currentVinylID) {
       currentArrayNumber = static_cast<int>(i);
@@ -275,8 +284,10 @@ void MainGarageManager::SelectorArrow() {
     return;
   }
   currentArrayNumber = next;
-  if (currentTuningType == C::kVisualType) ShowSelectorEntry(false);
-  // The rim list's step ("Parts") is the rim screen's.
+  if (currentTuningType == C::kVisualType)
+    ShowSelectorEntry(false);
+  else
+    ShowRimEntry();
   DisableSelectorArrow();
 }
 
@@ -284,8 +295,10 @@ void MainGarageManager::SelectRims(int a) {
   if (a < 0 || a >= SelectorLength()) return;  // an entry button past the list
   currentDirection = a;
   currentArrayNumber = a;
-  if (currentTuningType == C::kVisualType) ShowSelectorEntry(true);
-  // The rim list's pick ("Parts") is the rim screen's.
+  if (currentTuningType == C::kVisualType)
+    ShowSelectorEntry(true);
+  else
+    ShowRimEntry();
   DisableSelectorArrow();
 }
 
