@@ -37,6 +37,8 @@ TEST_F(GarageCustomization, BackStepsOneRowPerPress) {
       {{"OpenVinyls", "OpenPlainVinyls"}, {"VinylsMain", "Main"}},
       {{"OpenLeds"}, {"Main"}},
       {{"OpenWindowTint"}, {"Main"}},
+      {{"OpenRims"}, {"Main"}},
+      {{"OpenTuningStance"}, {"Main"}},
   };
   OpenGarage();
   for (const Case& c : cases) {

@@ -21,8 +21,8 @@ inline constexpr std::string_view kPurchased = "GarageAudio/CarPurchased";
 inline constexpr std::string_view kUpgrade = "GarageAudio/Upgrade";
 inline constexpr std::string_view kInstall1 = "GarageAudio/Install1";
 inline constexpr std::string_view kInstall2 = "GarageAudio/Install2";
-inline constexpr std::string_view kPaint = "GarageAudio/Paint";    // a short spray
-inline constexpr std::string_view kSelect = "GarageAudio/Select";  // a step through a list
+inline constexpr std::string_view kPaint = "GarageAudio/Paint";            // a short spray
+inline constexpr std::string_view kSelect = "GarageAudio/Select";          // a step through a list
 inline constexpr std::string_view kPartSelect = "GarageAudio/PartSelect";  // a step through the rim list
 }  // namespace garage_audio
 

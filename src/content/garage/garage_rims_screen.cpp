@@ -21,8 +21,8 @@ namespace {
 constexpr float kListWidth = 420;
 constexpr float kEntryHeight = 66;
 constexpr float kEntrySpacing = 76;
-constexpr int kListRows = 5;           // the catalogue's cars offer five rims each
-constexpr float kCardWidth = 560;      // as the customisation screen's right-docked panels
+constexpr int kListRows = 5;             // the catalogue's cars offer five rims each
+constexpr float kCardWidth = 560;        // as the customisation screen's right-docked panels
 constexpr Vec2 kCardPosition{-40, 382};  // above the apply area, bottom right
 constexpr float kStanceCardHeight = 240;
 
@@ -111,8 +111,8 @@ void BuildSizeSetter(GarageUi& ui, GameObject& visual) {
   g.rimSizeSetterParent = &c;
   Caption(c, "Caption", "TYRE SIZE", {28, -14}, kTopLeft);
   g.rimSizeLabel = Caption(c, "Size", "SIZE 040", {-28, -14}, kTopRight, TextAlignment::MiddleRight, palette::kAccent);
-  g.smallerRimButton = IconButton(c, "SmallerRimButton", Icon::Minus, {24, -22}, 64, ui.target, "SmallerRimButton",
-                                  {}, kLeft);
+  g.smallerRimButton =
+      IconButton(c, "SmallerRimButton", Icon::Minus, {24, -22}, 64, ui.target, "SmallerRimButton", {}, kLeft);
   g.largerRimButton =
       IconButton(c, "LargerRimButton", Icon::Plus, {-24, -22}, 64, ui.target, "LargerRimButton", {}, kRight);
   g.rimSizeBar = Bar(c, "RimSizeBar", {0, -22}, {kCardWidth - 220, 18}, palette::kAccent);

@@ -250,8 +250,8 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void SmallerRimButton();
   void SetRimSizeSlider();
   void SetActiveRimSizeButtons();
-  std::string getTireSizeID(int rimSizeLevel) const;     // level 0–6; any other gives "040"
-  int getRimSizeLevel(std::string tireSizeID) const;     // an ID outside the table gives 3
+  std::string getTireSizeID(int rimSizeLevel) const;  // level 0–6; any other gives "040"
+  int getRimSizeLevel(std::string tireSizeID) const;  // an ID outside the table gives 3
   void UpdateTireSizeButton();
   void RimEquip();
   void OpenTuningStance();

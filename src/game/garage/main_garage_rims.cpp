@@ -41,9 +41,9 @@ constexpr std::string_view kBought = "Buy";         // a rim's marker once bough
 constexpr std::string_view kTireType = "Standard";  // the only tyre folder
 // Tyre size IDs by size level: level 0 is the smallest rim ("070"), 6 the largest ("010").
 constexpr std::array<std::string_view, 7> kSizeIDsByLevel = {"070", "060", "050", "040", "030", "020", "010"};
-constexpr float kSizeBarStep = 0.166666f;  // bar fill per size level
-constexpr float kWheelFieldOfView = 36;    // the photo camera, close on the wheels
-constexpr float kRimViewYaw = -130;      // the rig's yaw for the rim step
+constexpr float kSizeBarStep = 0.166666f;   // bar fill per size level
+constexpr float kWheelFieldOfView = 36;     // the photo camera, close on the wheels
+constexpr float kRimViewYaw = -130;         // the rig's yaw for the rim step
 constexpr float kRimViewAboveWheel = 0.2f;  // m: the rig looks just over the wheel's hub
 constexpr float kStanceRigX = -0.56f;
 constexpr float kDotSlideSeconds = 0.5f;
@@ -227,9 +227,7 @@ void MainGarageManager::RefreshRimEntries() {
     if (!entry || !rim) continue;
     WriteChild(*entry, "PartNo", rim->partNo);
     const bool fitted = rim->partNo == M::currentRimID;
-    WriteChild(*entry, "Price", fitted           ? "FITTED"
-                                : IsRimBought(*rim) ? "OWNED"
-                                                    : garage_texts::Amount(rim->price));
+    WriteChild(*entry, "Price", fitted ? "FITTED" : IsRimBought(*rim) ? "OWNED" : garage_texts::Amount(rim->price));
     if (Transform* lit = entry->transform().Find("OnShow"))
       lit->gameObject().SetActive(static_cast<int>(i) == currentArrayNumber);
   }

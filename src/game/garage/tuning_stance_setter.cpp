@@ -1,9 +1,9 @@
 #include "game/garage/tuning_stance_setter.h"
 
-#include "game/car/car_assembly.h"
-#include "game/core/the_manager.h"
 #include <fmt/format.h>
 
+#include "game/car/car_assembly.h"
+#include "game/core/the_manager.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
