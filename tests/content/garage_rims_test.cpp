@@ -196,6 +196,32 @@ TEST_F(GarageRims, TheSizeLevelStaysInItsTable) {
     EXPECT_EQ(g.getRimSizeLevel(c.id), c.level) << c.id;
 }
 
+TEST_F(GarageRims, TheStepButtonListEntriesAndDotsPickWhatTheyShow) {
+  Own("010");
+  MainGarageManager& g = OpenGarage();
+  Call("OpenVisual");
+  Click("RimsStepButton");
+  EXPECT_EQ(State<std::string>("MainGarageManager.currentCustomizationMenu"), "Rims");
+  EXPECT_EQ(State<std::string>("MainGarageManager.showingRims"), "R01,R02,R03,R04,R05");
+  EXPECT_EQ(State<std::string>("MainGarageManager.tireIDs"), "010,020,030,040,050,060,070");
+  EXPECT_EQ(State<int>("MainGarageManager.currentTireSizeArrayNumber"), 3);
+  Click("RimEntry3");
+  EXPECT_EQ(State<int>("MainGarageManager.currentArrayNumber"), 3);
+  EXPECT_TRUE(g.showingRimsRR[3]->activeSelf());
+  EXPECT_EQ(TextOf(g.customizationCostLabel), "3,000");
+  ASSERT_EQ(g.selectorDots.size(), 5u);
+  ASSERT_FALSE(ClickWidget(*g.selectorDots[1].Get()).has_value());
+  Frames(1);
+  EXPECT_EQ(State<int>("MainGarageManager.currentArrayNumber"), 1) << "each dot picks its own entry";
+  Click("LargerRimButton");
+  EXPECT_EQ(State<int>("MainGarageManager.currentRimSizeLevel"), 4);
+  EXPECT_EQ(State<std::string>("MainGarageManager.selectedTireSizeID"), "030");
+  Call("BackButton");
+  Click("StanceStepButton");
+  EXPECT_EQ(State<std::string>("MainGarageManager.currentCustomizationMenu"), "TuningStance");
+  EXPECT_NEAR(State<float>("TuningStanceSetter.heightValue"), 0.12f, 1e-5);
+}
+
 TEST_F(GarageRims, APickOutsideTheListIsIgnored) {
   MainGarageManager& g = OpenRims("010");
   ASSERT_EQ(g.showingRims.size(), 5u);
