@@ -19,6 +19,9 @@ inline constexpr float kGridWidth = 12, kRingWidth = 14, kRoundaboutWidth = 10; 
 inline constexpr float kRoundaboutRadius = 24;                                   // m, centre line of the roundabout
 inline constexpr float kHarbourZ = -535;                                         // m, the quay edge; water beyond
 inline constexpr float kEdgeWall = 585;                                          // m, the world's edge walls
+// The shop entrances on the sidewalks; their buildings stand in the lot behind each.
+inline constexpr Vec3 kTuningShopDoor{247.5f, 2, -60};  // east of the grid road x = 240
+inline constexpr Vec3 kCarShopDoor{-127.5f, 2, -60};    // west of the grid road x = −120
 
 // Grid line positions from −480 to 480.
 std::array<float, 9> GridLines();

@@ -195,8 +195,8 @@ void AddShopsAndStations(Scene& scene, const WorldPalette& p) {
     s->AddComponent<game::ShopIconSpawner>()->iconNameToSpawn = icon;
     Drawn(scene, &s->transform(), "Mat", FlatStrip(10, 3), p.shopSign, {0, -1.97f, 0});
   };
-  shop("TuningShop", "TuningShopIcon", {247.5f, 2, -60});
-  shop("CarShop", "CarShopIcon", {-127.5f, 2, -60});
+  shop("TuningShop", "TuningShopIcon", kTuningShopDoor);
+  shop("CarShop", "CarShopIcon", kCarShopDoor);
 
   Transform* stations = &scene.CreateObject("Stations")->transform();
   auto station = [&](const std::string& name, const char* operation, Vec3 at, std::shared_ptr<Material> colour) {

@@ -23,12 +23,16 @@ class FogToFarClip : public Behaviour<FogToFarClip> {
   void LateUpdate() override;
 };
 
+// What stands on the sky's horizon: a far city skyline and hills, or hills only.
+enum class SkyHorizon { City, Hills };
+
 // The sky panorama: a gradient with procedural clouds all round, so turning it ("_Rotation")
-// shows. One material per world build.
-std::shared_ptr<Material> BuildCloudSky(uint32_t seed);
+// shows, over a hazy horizon of `horizon`. One material per world build; the texture is shared.
+std::shared_ptr<Material> BuildCloudSky(uint32_t seed, SkyHorizon horizon = SkyHorizon::Hills);
 
 // The sun ("Sun": directional light with soft shadows and a lens flare), the cloud sky and the
 // fog, installed into the scene's render environment. Returns the sun.
-GameObject* AddAtmosphere(Engine& engine, Scene& scene, Vec3 sunEuler, uint32_t skySeed);
+GameObject* AddAtmosphere(Engine& engine, Scene& scene, Vec3 sunEuler, uint32_t skySeed,
+                          SkyHorizon horizon = SkyHorizon::Hills);
 
 }  // namespace cw::content

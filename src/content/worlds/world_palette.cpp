@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/random.h"
+#include "content/worlds/world_textures.h"
 #include "platform/render/texture.h"
 
 namespace cw::content {
@@ -22,60 +22,82 @@ std::shared_ptr<Material> Textured(const std::string& name, Color tint, std::sha
   return m;
 }
 
-// Mottled noise around 1, so a surface keeps its colour but is not flat.
-std::shared_ptr<Texture> Speckle(const std::string& name, float scale, float amount) {
-  auto t = std::make_shared<Texture>(name, 64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      // Wrapping noise: sample on a torus so the tile repeats without a seam.
-      float u = static_cast<float>(x) / 64 * 2 * kPi, v = static_cast<float>(y) / 64 * 2 * kPi;
-      float n = PerlinNoise(std::cos(u) * scale + 11, std::sin(u) * scale + std::cos(v) * scale) * 0.6f +
-                PerlinNoise(std::sin(v) * scale * 3 + 5, std::cos(v) * scale * 3 + x * 0.37f) * 0.4f;
-      float k = 1 - amount + amount * 2 * Clamp01(n);
-      t->SetPixel(x, y, {k, k, k, 1});
-    }
-  t->Apply();
-  return t;
-}
-
-// A wall of windows: one window per texture repeat (uv units are 4 m across, 3.5 m up).
-std::shared_ptr<Texture> WindowGrid() {
-  auto t = std::make_shared<Texture>("WorldFacade", 32, 32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      bool window = x >= 7 && x < 25 && y >= 9 && y < 26;
-      bool sill = x >= 6 && x < 26 && y >= 7 && y < 9;
-      Color c = window ? Color{0.28f, 0.34f, 0.42f, 1} : sill ? Color{0.8f, 0.8f, 0.78f, 1} : Color{1, 1, 1, 1};
-      if (window && y > 20) c = {0.42f, 0.5f, 0.6f, 1};  // sky reflected in the upper pane
-      t->SetPixel(x, y, c);
-    }
-  t->Apply();
-  return t;
+std::shared_ptr<Material> Tiled(const std::string& name, Color tint, std::shared_ptr<Texture> t, Vec2 scale) {
+  auto m = Textured(name, tint, std::move(t));
+  m->SetTextureScale(Material::kMainTexture, scale);
+  return m;
 }
 
 }  // namespace
 
 WorldPalette WorldPalette::Make() {
+  namespace tex = world_textures;
+  using tex::FacadeStyle;
   WorldPalette p;
-  p.grass = Textured("WorldGrass", {0.36f, 0.52f, 0.26f, 1}, Speckle("WorldGrassTex", 2.5f, 0.18f));
+  p.grass = Textured("WorldGrass", {0.36f, 0.52f, 0.26f, 1}, tex::Speckle("WorldGrassTex", 2.5f, 0.18f));
   p.grass->SetTextureScale(Material::kMainTexture, {40, 40});
-  p.asphalt = Textured("WorldAsphalt", {0.24f, 0.24f, 0.26f, 1}, Speckle("WorldAsphaltTex", 6, 0.1f));
+  p.asphalt = Textured("WorldAsphalt", {0.24f, 0.24f, 0.26f, 1}, tex::Speckle("WorldAsphaltTex", 6, 0.1f));
   p.marking = Solid("WorldMarking", {0.92f, 0.92f, 0.88f, 1});
   p.kerbLine = Solid("WorldKerbLine", {0.95f, 0.78f, 0.2f, 1});
-  p.sidewalk = Solid("WorldSidewalk", {0.62f, 0.61f, 0.58f, 1});
-  p.plaza = Textured("WorldPlaza", {0.55f, 0.53f, 0.5f, 1}, Speckle("WorldPlazaTex", 4, 0.12f));
+  p.sidewalk = Tiled("WorldSidewalk", {0.74f, 0.72f, 0.68f, 1}, tex::Paving(), {2, 2});
+  p.plaza = Tiled("WorldPlaza", {0.66f, 0.6f, 0.54f, 1}, tex::Paving(), {1.2f, 1.2f});
   p.concrete = Solid("WorldConcrete", {0.68f, 0.67f, 0.64f, 1});
-  p.water = Solid("WorldWater", {0.16f, 0.36f, 0.52f, 1});
+  p.water = Tiled("WorldWater", {1, 1, 1, 1}, tex::Water(), {0.08f, 0.08f});
+  p.water->SetFloat("_Glossiness", 0.85f);
   p.sand = Solid("WorldSand", {0.78f, 0.72f, 0.55f, 1});
-  p.dirt = Textured("WorldDirt", {0.5f, 0.4f, 0.28f, 1}, Speckle("WorldDirtTex", 3, 0.2f));
-  auto windows = WindowGrid();
-  const Color facadeColours[] = {{0.86f, 0.8f, 0.68f, 1},
-                                 {0.72f, 0.45f, 0.36f, 1},
-                                 {0.62f, 0.66f, 0.72f, 1},
-                                 {0.9f, 0.88f, 0.84f, 1},
-                                 {0.55f, 0.6f, 0.5f, 1}};
-  for (size_t i = 0; i < p.facades.size(); ++i)
-    p.facades[i] = Textured("WorldFacade" + std::to_string(i), facadeColours[i], windows);
+  p.dirt = Textured("WorldDirt", {0.5f, 0.4f, 0.28f, 1}, tex::Speckle("WorldDirtTex", 3, 0.2f));
+  // Each texture holds 4 × 4 windows, and the building meshes count uvs in windows.
+  struct Look {
+    FacadeStyle style;
+    Color wall;
+  };
+  const Look looks[] = {
+      {FacadeStyle::Classic, {0.9f, 0.84f, 0.7f, 1}},   {FacadeStyle::Classic, {0.86f, 0.62f, 0.5f, 1}},
+      {FacadeStyle::Brick, {0.66f, 0.3f, 0.22f, 1}},    {FacadeStyle::Brick, {0.55f, 0.38f, 0.28f, 1}},
+      {FacadeStyle::Glass, {0.4f, 0.55f, 0.75f, 1}},    {FacadeStyle::Glass, {0.35f, 0.65f, 0.62f, 1}},
+      {FacadeStyle::Ribbon, {0.82f, 0.82f, 0.8f, 1}},   {FacadeStyle::Ribbon, {0.7f, 0.72f, 0.76f, 1}},
+      {FacadeStyle::Balcony, {0.95f, 0.93f, 0.88f, 1}}, {FacadeStyle::Balcony, {0.72f, 0.82f, 0.9f, 1}},
+      {FacadeStyle::Classic, {0.7f, 0.78f, 0.62f, 1}},
+  };
+  for (const Look& look : looks) {
+    p.facades.push_back(Tiled("WorldFacade" + std::to_string(p.facades.size()), {1, 1, 1, 1},
+                              tex::Facade(look.style, look.wall), {0.25f, 0.25f}));
+  }
+  const Color frames[] = {
+      {0.15f, 0.32f, 0.22f, 1}, {0.45f, 0.12f, 0.14f, 1}, {0.14f, 0.15f, 0.18f, 1}, {0.2f, 0.28f, 0.5f, 1}};
+  for (Color f : frames)
+    p.shopFronts.push_back(
+        Tiled("WorldShopFront" + std::to_string(p.shopFronts.size()), {1, 1, 1, 1}, tex::ShopFront(f), {0.5f, 1}));
+  const Color awnings[] = {{0.85f, 0.18f, 0.16f, 1},
+                           {0.15f, 0.55f, 0.3f, 1},
+                           {0.2f, 0.4f, 0.8f, 1},
+                           {0.95f, 0.65f, 0.12f, 1},
+                           {0.55f, 0.25f, 0.6f, 1}};
+  for (Color a : awnings)
+    p.awnings.push_back(Tiled("WorldAwning" + std::to_string(p.awnings.size()), a, tex::AwningStripes(), {0.5f, 1}));
+  p.roofTiles = Textured("WorldRoofTiles", {0.62f, 0.28f, 0.2f, 1}, tex::Speckle("WorldRoofTilesTex", 8, 0.15f));
+  p.kerb = Solid("WorldKerb", {0.82f, 0.81f, 0.78f, 1});
+  p.zebra = Tiled("WorldZebra", {1, 1, 1, 1}, tex::ZebraBars(), {0.25f, 1});
+  p.chevron = Tiled("WorldChevron", {1, 1, 1, 1}, tex::Chevrons(), {0.5f, 0.5f});
+  p.rumble = Tiled("WorldRumble", {1, 1, 1, 1}, tex::RumbleStrip(), {1, 0.25f});
+  p.mownGrass = Tiled("WorldMownGrass", {0.4f, 0.62f, 0.3f, 1}, tex::MownGrass(), {0.1f, 0.1f});
+  p.crowd = Tiled("WorldCrowd", {1, 1, 1, 1}, tex::Crowd(), {0.25f, 0.5f});
+  p.standFrame = Solid("WorldStandFrame", {0.85f, 0.86f, 0.88f, 1});
+  p.roofUnit = Solid("WorldRoofUnit", {0.62f, 0.63f, 0.64f, 1});
+  p.hedge = Solid("WorldHedge", {0.18f, 0.36f, 0.16f, 1});
+  p.palmLeaves = Solid("WorldPalmLeaves", {0.32f, 0.55f, 0.18f, 1});
+  p.leafKinds = {Solid("WorldLeavesLight", {0.34f, 0.56f, 0.2f, 1}), Solid("WorldLeavesDark", {0.12f, 0.3f, 0.14f, 1}),
+                 Solid("WorldLeavesAutumn", {0.8f, 0.45f, 0.12f, 1})};
+  p.skylineGlass =
+      Tiled("WorldSkylineGlass", {1, 1, 1, 1}, tex::Facade(FacadeStyle::Glass, {0.45f, 0.5f, 0.6f, 1}), {0.25f, 0.25f});
+  p.tuningSign =
+      Textured("WorldTuningSign", {1, 1, 1, 1}, tex::Sign("TUNING SHOP", {0.1f, 0.1f, 0.12f, 1}, {1, 0.6f, 0.1f, 1}));
+  p.carShopSign = Textured("WorldCarShopSign", {1, 1, 1, 1},
+                           tex::Sign("CAR DEALER", {0.95f, 0.95f, 0.97f, 1}, {0.1f, 0.3f, 0.75f, 1}));
+  p.arenaSign =
+      Textured("WorldArenaSign", {1, 1, 1, 1}, tex::Sign("STUNT ARENA", {0.85f, 0.12f, 0.1f, 1}, {1, 1, 1, 1}));
+  p.flags = {Solid("WorldFlagRed", {0.9f, 0.15f, 0.12f, 1}), Solid("WorldFlagYellow", {0.98f, 0.8f, 0.1f, 1}),
+             Solid("WorldFlagBlue", {0.15f, 0.35f, 0.9f, 1}), Solid("WorldFlagGreen", {0.15f, 0.7f, 0.3f, 1})};
   p.roof = Solid("WorldRoof", {0.38f, 0.36f, 0.35f, 1});
   p.trunk = Solid("WorldTrunk", {0.4f, 0.28f, 0.18f, 1});
   p.leaves = Solid("WorldLeaves", {0.2f, 0.42f, 0.18f, 1});

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/render/material.h"
 
@@ -10,7 +11,13 @@ namespace cw::content {
 // a flat colour would read as a void (grass, asphalt, façades). Made once per world build.
 struct WorldPalette {
   std::shared_ptr<Material> grass, asphalt, marking, kerbLine, sidewalk, plaza, concrete, water, sand, dirt;
-  std::array<std::shared_ptr<Material>, 5> facades;  // window grids in several colours
+  std::vector<std::shared_ptr<Material>> facades;      // window grids in several styles and colours
+  std::vector<std::shared_ptr<Material>> shopFronts;   // street-level windows and doors
+  std::vector<std::shared_ptr<Material>> awnings;      // striped, one colour each
+  std::array<std::shared_ptr<Material>, 3> leafKinds;  // green, dark green, autumn
+  std::shared_ptr<Material> roofTiles, kerb, zebra, chevron, rumble, mownGrass, crowd, standFrame, roofUnit, hedge,
+      palmLeaves, skylineGlass, tuningSign, carShopSign, arenaSign;
+  std::array<std::shared_ptr<Material>, 4> flags;
   std::shared_ptr<Material> roof, trunk, leaves, lampPost, lampGlow, barrier, rampRed, rampYellow, rampBlue, container,
       tntRed, gate, coin, diamond, checkpoint, boost, gravity, shopSign;
 

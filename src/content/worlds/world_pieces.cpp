@@ -34,6 +34,21 @@ std::shared_ptr<Mesh> Disc(float r, int segments) {
   return Finish(std::make_shared<Mesh>("Disc"), std::move(v), std::move(uv), idx);
 }
 
+// A cone of radius 1 and height 1 standing on its base (conifer layers).
+std::shared_ptr<Mesh> Cone(int segments) {
+  std::vector<Vec3> v{{0, 1, 0}, {0, 0, 0}};
+  std::vector<Vec2> uv{{0.5f, 1}, {0.5f, 0}};
+  std::vector<uint32_t> idx;
+  for (int s = 0; s <= segments; ++s) {
+    float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+    v.push_back({std::cos(a), 0, std::sin(a)});
+    uv.push_back({static_cast<float>(s) / static_cast<float>(segments), 0});
+  }
+  // Seen from above the sides wind as the disc's top does; the base the other way.
+  for (uint32_t s = 2; s < 2 + static_cast<uint32_t>(segments); ++s) idx.insert(idx.end(), {0, s + 1, s, 1, s, s + 1});
+  return Finish(std::make_shared<Mesh>("Cone"), std::move(v), std::move(uv), idx);
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> FlatStrip(float length, float width, float uvMetres) {
@@ -45,7 +60,7 @@ std::shared_ptr<Mesh> FlatStrip(float length, float width, float uvMetres) {
   return Finish(std::make_shared<Mesh>("Strip"), std::move(v), std::move(uv), {0, 2, 1, 1, 2, 3});
 }
 
-std::shared_ptr<Mesh> BuildingMesh(Vec3 size) {
+std::shared_ptr<Mesh> BuildingMesh(Vec3 size, Vec2 unit) {
   auto mesh = BuildBox(size, {0, size.y / 2, 0}, "Building");
   std::vector<Vec2> uv = mesh->uvs();
   const auto& n = mesh->normals();
@@ -55,9 +70,16 @@ std::shared_ptr<Mesh> BuildingMesh(Vec3 size) {
       continue;
     }
     float across = std::abs(n[i].x) > 0.5f ? size.z : size.x;
-    uv[i] = {uv[i].x * std::max(1.0f, std::round(across / 4)), uv[i].y * std::max(1.0f, std::round(size.y / 3.5f))};
+    uv[i] = {uv[i].x * std::max(1.0f, std::round(across / unit.x)),
+             uv[i].y * std::max(1.0f, std::round(size.y / unit.y))};
   }
   mesh->SetUVs(std::move(uv));
+  return mesh;
+}
+
+std::shared_ptr<Mesh> GableRoofMesh(Vec3 size) {
+  // Clockwise seen from the front (-z), as the extrusion's caps expect.
+  auto mesh = BuildExtrusion({{-size.x / 2, 0}, {0, size.y}, {size.x / 2, 0}}, size.z, "GableRoof");
   return mesh;
 }
 
@@ -118,12 +140,22 @@ void AddRoadSurfaces(StaticWorldBuilder& world, const RoadGraph& graph, const Wo
     Vec3 mid = a + dir * ((extendB - extendA) / 2 + length / 2);
     world.Add(*FlatStrip(total, r.width), palette.asphalt, mid, rot, Vec3::One(), StaticCollision::Road);
 
-    // Markings, clear of the junctions.
-    float insetA = extendA + 2, insetB = extendB + 2;
+    // Zebra crossings on town roads, then the markings clear of them.
+    bool crossings = r.name == "Grid";
+    Vec3 right = Vec3{dir.z, 0, -dir.x}.Normalized();
+    if (crossings) {
+      auto zebra = FlatStrip(3, r.width - 1, 1);  // bars across the road, 1 m apart
+      for (int end = 0; end < 2; ++end) {
+        bool junction = graph.RoadsAt(end ? r.to : r.from).size() > 2;
+        if (!junction || length < 30) continue;
+        float s = end ? length - extendB - 0.5f - 1.5f : extendA + 0.5f + 1.5f;
+        world.Add(*zebra, palette.zebra, a + dir * s + Vec3{0, kMarkingLift, 0}, rot);
+      }
+    }
+    float insetA = extendA + (crossings ? 4.5f : 2), insetB = extendB + (crossings ? 4.5f : 2);
     float markLength = length - insetA - insetB;
     if (markLength <= 1) continue;
     Vec3 markMid = a + dir * (insetA + markLength / 2) + Vec3{0, kMarkingLift, 0};
-    Vec3 right = Vec3{dir.z, 0, -dir.x}.Normalized();
     auto edge = FlatStrip(markLength, 0.15f);
     world.Add(*edge, palette.marking, markMid + right * (r.width / 2 - 0.4f), rot);
     world.Add(*edge, palette.marking, markMid - right * (r.width / 2 - 0.4f), rot);
@@ -147,11 +179,41 @@ void AddRoadSurfaces(StaticWorldBuilder& world, const RoadGraph& graph, const Wo
       world.Add(*Disc(widestAt(n.id) / 2, 20), palette.asphalt, n.position, {}, Vec3::One(), StaticCollision::Road);
 }
 
-void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, float height) {
+void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, float height, TreeKind kind, int leaves) {
   static const auto trunk = BuildCylinder(0.22f, 1, 8, "Trunk");
   static const auto crown = BuildSphere(1, 10, 7, "Crown");
-  world.Add(*trunk, palette.trunk, at + Vec3{0, height * 0.3f, 0}, {}, {1, height * 0.6f, 1});
-  world.Add(*crown, palette.leaves, at + Vec3{0, height * 0.7f, 0}, {}, {height * 0.3f, height * 0.38f, height * 0.3f});
+  static const auto cone = Cone(9);
+  static const auto frond = BuildBox({0.9f, 0.08f, 4}, {0, 0, 2}, "Frond");
+  const auto& leaf = palette.leafKinds[static_cast<size_t>(Clamp(leaves, 0, 2))];
+  switch (kind) {
+    case TreeKind::Round:
+      world.Add(*trunk, palette.trunk, at + Vec3{0, height * 0.3f, 0}, {}, {1, height * 0.6f, 1});
+      world.Add(*crown, leaf, at + Vec3{0, height * 0.7f, 0}, {}, {height * 0.3f, height * 0.38f, height * 0.3f});
+      break;
+    case TreeKind::Twin:  // a broad tree of two crowns
+      world.Add(*trunk, palette.trunk, at + Vec3{0, height * 0.3f, 0}, {}, {1.2f, height * 0.6f, 1.2f});
+      world.Add(*crown, leaf, at + Vec3{-height * 0.12f, height * 0.62f, 0}, {},
+                {height * 0.26f, height * 0.26f, height * 0.26f});
+      world.Add(*crown, leaf, at + Vec3{height * 0.12f, height * 0.74f, height * 0.06f}, {},
+                {height * 0.24f, height * 0.28f, height * 0.24f});
+      break;
+    case TreeKind::Conifer:  // stacked tapering layers
+      world.Add(*trunk, palette.trunk, at + Vec3{0, height * 0.15f, 0}, {}, {0.9f, height * 0.3f, 0.9f});
+      for (int layer = 0; layer < 3; ++layer) {
+        float k = static_cast<float>(layer);
+        float r = height * (0.24f - 0.06f * k), y = height * (0.3f + 0.22f * k);
+        world.Add(*cone, palette.leafKinds[1], at + Vec3{0, y, 0}, {}, {r, height * 0.34f, r});
+      }
+      break;
+    case TreeKind::Palm:  // a leaning trunk with fronds fanned round the top
+      world.Add(*trunk, palette.trunk, at + Vec3{0, height * 0.45f, 0}, Quat::Euler(0, 0, 4),
+                {0.8f, height * 0.9f, 0.8f});
+      for (int f = 0; f < 7; ++f)
+        world.Add(*frond, palette.palmLeaves, at + Vec3{height * 0.03f, height * 0.9f, 0},
+                  Quat::Euler(20 + 8 * static_cast<float>(f % 2), 360.0f / 7 * static_cast<float>(f), 0),
+                  {1, 1, height * 0.1f});
+      break;
+  }
   world.AddBox(at + Vec3{0, 1.5f, 0}, {0.5f, 3, 0.5f}, {}, "TreeCollider");
 }
 

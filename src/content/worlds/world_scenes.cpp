@@ -16,6 +16,8 @@
 #include "game/driving/game_play_manager.h"
 #include "game/driving/timer_object.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 
 namespace cw::content {
@@ -49,6 +51,17 @@ std::unique_ptr<GameObject> BuildCashParent(const RoadGraph& graph) {
   return root;
 }
 
+// Views from above for looking the worlds over (screenshots): the world without the driving rig,
+// seen by a high camera whose far clip takes in the whole map.
+void AddOverviewCamera(Scene& scene, Vec3 at, Vec3 euler) {
+  GameObject* eye = scene.CreateObject("Main Camera");
+  eye->SetTag(std::string(Camera::kMainCameraTag));
+  eye->transform().SetPositionAndRotation(at, Quat::Euler(euler));
+  auto* camera = eye->AddComponent<Camera>();
+  camera->fieldOfView = 55;
+  camera->farClipPlane = 1400;
+}
+
 }  // namespace
 
 void RegisterWorldScenes(Engine& engine) {
@@ -62,6 +75,14 @@ void RegisterWorldScenes(Engine& engine) {
   game::TimerObject::PublishState(engine);
   engine.scenes().Register(std::string(game::scenes::kFreeroam), BuildFreeroamScene);
   engine.scenes().Register(std::string(game::scenes::kStunt), BuildStuntScene);
+  engine.scenes().Register("Freeroam2Overview", [](Scene& scene) {
+    BuildFreeroamWorld(scene.engine(), scene);
+    AddOverviewCamera(scene, {330, 190, -330}, {32, -42, 0});
+  });
+  engine.scenes().Register("StuntOverview", [](Scene& scene) {
+    BuildStuntWorld(scene.engine(), scene);
+    AddOverviewCamera(scene, {260, 120, -520}, {24, -35, 0});
+  });
 }
 
 }  // namespace cw::content
