@@ -1,11 +1,12 @@
 // The worlds' procedural textures: painted only when first used (a headless load paints none),
 // made once per process (a second load shares them), and the sign font draws what it is given.
+#include "content/worlds/world_textures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "content/worlds/world_textures.h"
 #include "content_car_fixture.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -45,11 +46,11 @@ TEST_F(WorldTextures, ASignDrawsItsLettersInInkInsideABorder) {
   ASSERT_EQ(sign->width(), 2 * 6 + 5);
   ASSERT_EQ(sign->height(), 13);
   auto at = [&](int x, int y) { return sign->GetPixel(x, y); };
-  EXPECT_EQ(at(0, 0), ink);   // border
+  EXPECT_EQ(at(0, 0), ink);  // border
   EXPECT_EQ(at(1, 1), board);
-  const int top = 9;  // the glyphs' top row (rows go bottom to top)
+  const int top = 9;                                            // the glyphs' top row (rows go bottom to top)
   for (int x = 3; x < 8; ++x) EXPECT_EQ(at(x, top), ink) << x;  // the T's bar
-  EXPECT_EQ(at(5, top - 3), ink);                                 // its stem
+  EXPECT_EQ(at(5, top - 3), ink);                               // its stem
   EXPECT_EQ(at(3, top - 3), board);
   for (int y = 1; y < 12; ++y)
     for (int x = 9; x < 14; ++x) EXPECT_EQ(at(x, y), board) << x << "," << y;

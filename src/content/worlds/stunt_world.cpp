@@ -135,6 +135,47 @@ GameObject* Volume(Scene& scene, Transform* parent, const std::string& name, con
   return o;
 }
 
+// The arena round a course, all drawn only: flags along the decks' edges, an arch over the start
+// with the arena's name, grandstands and light towers on the ground to the left of the course,
+// and a dirt track under it.
+void AddArenaDressing(StaticWorldBuilder& course, const StuntCourse& c, float x, const WorldPalette& p) {
+  static const auto pole = BuildCylinder(0.07f, 4, 6, "FlagPole");
+  static const auto flag = BuildBox({0.04f, 1.1f, 1.6f}, {0, 0, -0.8f}, "Flag");
+  int k = 0;
+  for (const Span& d : c.decks)
+    for (float z = d.z0 + 12; z < d.z1 - 4; z += 36)
+      for (float s : {-1.0f, 1.0f}) {
+        Vec3 base{x + s * (kDeckWidth / 2 + 0.4f), kH, z};
+        course.Add(*pole, p.lampPost, base + Vec3{0, 2, 0});
+        course.Add(*flag, p.flags[static_cast<size_t>(k++ % 4)], base + Vec3{0, 3.4f, 0});
+      }
+  // The start arch, clear of the line.
+  float archZ = kStartZ + 45;
+  for (float s : {-1.0f, 1.0f})
+    course.Add(*BuildBox({0.6f, 9, 0.6f}), p.barrier, {x + s * (kDeckWidth / 2 + 1), kH + 4.5f, archZ});
+  course.Add(*BuildBox({kDeckWidth + 2.6f, 0.6f, 0.6f}), p.barrier, {x, kH + 8.7f, archZ});
+  course.Add(*BuildBox({kDeckWidth, 2.2f, 0.2f}), p.arenaSign, {x, kH + 7.2f, archZ}, Quat::Euler(0, 180, 0));
+  // Grandstands facing the course: a raked crowd, a back wall, a roof on posts.
+  float z0 = c.decks.front().z0, z1 = c.decks.back().z1;
+  static const auto rake = BuildWedge({40, 14, 16}, "StandRake");
+  for (float z = z0 + 40; z < z1 - 20; z += 110) {
+    Vec3 at{x - 52, 7, z};
+    Quat face = Quat::Euler(0, -90, 0);  // the low front edge towards the course
+    course.Add(*rake, p.crowd, at, face);
+    course.Add(*BuildBox({1, 20, 40}), p.standFrame, at + Vec3{-8.5f, 3, 0});
+    course.Add(*BuildBox({20, 0.5f, 42}), p.standFrame, at + Vec3{-1, 13, 0}, Quat::Euler(0, 0, 8));
+    for (float pz : {-19.0f, 19.0f}) course.Add(*BuildBox({0.5f, 6, 0.5f}), p.lampPost, at + Vec3{7, 9, pz});
+  }
+  // Light towers at the course's ends.
+  for (float z : {z0 - 10, (z0 + z1) / 2, z1 + 10}) {
+    Vec3 base{x + 30, 0, z};
+    course.Add(*BuildCylinder(0.5f, 34, 8), p.lampPost, base + Vec3{0, 17, 0});
+    course.Add(*BuildBox({4, 2.4f, 0.6f}), p.lampGlow, base + Vec3{0, 34, 0}, Quat::Euler(20, 0, 0));
+  }
+  // A dirt track under the course, a little above the grass.
+  course.Add(*FlatStrip(z1 - z0 + 40, 30, 8), p.dirt, {x, 0.03f, (z0 + z1) / 2});
+}
+
 void BuildLevel(Engine& engine, Scene& scene, GameObject* levelObject, int level, const WorldPalette& p) {
   StuntCourse c = PlanCourse(level);
   float x = CourseX(level);
@@ -144,19 +185,24 @@ void BuildLevel(Engine& engine, Scene& scene, GameObject* levelObject, int level
     float len = d.z1 - d.z0;
     Vec3 centre{x, kH - 0.5f, (d.z0 + d.z1) / 2};
     course.Add(*BuildBox({kDeckWidth, 1, len}), p.asphalt, centre, {}, Vec3::One(), StaticCollision::Road);
-    for (float s : {-1.0f, 1.0f})
-      course.Add(*FlatStrip(len - 1, 0.3f), p.kerbLine, {x + s * (kDeckWidth / 2 - 0.5f), kH + 0.01f, centre.z}, {});
-    for (float z = d.z0 + 8; z < d.z1; z += 30)  // supports down to the ground
-      course.Add(*BuildCylinder(0.8f, kH - 1, 10), p.concrete, {x, (kH - 1) / 2, z}, {});
+    for (float s : {-1.0f, 1.0f}) {
+      // Red and white kerbs on top, a striped fascia down the side.
+      course.Add(*FlatStrip(len - 1, 0.6f), p.rumble, {x + s * (kDeckWidth / 2 - 0.4f), kH + 0.01f, centre.z}, {});
+      course.Add(*BuildBox({0.1f, 1.2f, len}), p.rumble, {x + s * (kDeckWidth / 2 + 0.05f), kH - 0.55f, centre.z}, {});
+    }
+    for (float z = d.z0 + 8; z < d.z1; z += 30) {  // supports down to the ground, with a cross-beam
+      course.Add(*BuildCylinder(0.8f, kH - 1, 10), p.rampBlue, {x, (kH - 1) / 2, z}, {});
+      course.Add(*BuildBox({kDeckWidth - 2, 0.8f, 0.8f}), p.rampBlue, {x, kH - 1.4f, z}, {});
+    }
   }
   for (const Ramp& k : c.kickers) {
     auto wedge = BuildWedge({8, k.height, k.length});
-    course.Add(*wedge, k.height > 2.5f ? p.rampRed : p.rampYellow, {x, kH + k.height / 2, k.z}, {}, Vec3::One(),
-               StaticCollision::Road);
+    course.Add(*wedge, p.chevron, {x, kH + k.height / 2, k.z}, {}, Vec3::One(), StaticCollision::Road);
   }
   for (const Span& h : c.halfPipes)
     course.Add(*HalfPipeMesh(h.z1 - h.z0, 8, 4), p.concrete, {x, kH + 0.02f, (h.z0 + h.z1) / 2}, {}, Vec3::One(),
                StaticCollision::Road);
+  AddArenaDressing(course, c, x, p);
   course.Finish();
 
   Transform* zones = &scene.CreateObject("Zones", parent)->transform();
@@ -217,8 +263,7 @@ void BuildStuntWorld(Engine& engine, Scene& scene) {
     for (int tz = 0; tz < 4; ++tz)
       for (int tx = 0; tx < 4; ++tx) {
         Vec3 centre{-600 + 400.0f * static_cast<float>(tx), 0, -600 + 400.0f * static_cast<float>(tz)};
-        ground.Add(*FlatStrip(400, 400, 4), (tx + tz) % 2 ? palette.grass : palette.dirt, centre, {}, Vec3::One(),
-                   StaticCollision::Ground);
+        ground.Add(*FlatStrip(400, 400, 4), palette.mownGrass, centre, {}, Vec3::One(), StaticCollision::Ground);
       }
     ground.Finish();
   }

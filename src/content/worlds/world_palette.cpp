@@ -81,7 +81,7 @@ WorldPalette WorldPalette::Make() {
   p.chevron = Tiled("WorldChevron", {1, 1, 1, 1}, tex::Chevrons(), {0.5f, 0.5f});
   p.rumble = Tiled("WorldRumble", {1, 1, 1, 1}, tex::RumbleStrip(), {1, 0.25f});
   p.mownGrass = Tiled("WorldMownGrass", {0.4f, 0.62f, 0.3f, 1}, tex::MownGrass(), {0.1f, 0.1f});
-  p.crowd = Tiled("WorldCrowd", {1, 1, 1, 1}, tex::Crowd(), {0.25f, 0.5f});
+  p.crowd = Tiled("WorldCrowd", {1, 1, 1, 1}, tex::Crowd(), {3, 3});
   p.standFrame = Solid("WorldStandFrame", {0.85f, 0.86f, 0.88f, 1});
   p.roofUnit = Solid("WorldRoofUnit", {0.62f, 0.63f, 0.64f, 1});
   p.hedge = Solid("WorldHedge", {0.18f, 0.36f, 0.16f, 1});

@@ -240,7 +240,7 @@ std::shared_ptr<Texture> Water() {
 
 std::shared_ptr<Texture> MownGrass() {
   return Cached("WorldMownGrass", 64, 64, [](int x, int y) {
-    float band = (x / 32) % 2 ? 1.06f : 0.9f;
+    float band = (x / 32) % 2 ? 1.04f : 0.93f;
     float n = PerlinNoise(static_cast<float>(x) * 0.3f, static_cast<float>(y) * 0.3f);
     float k = band * (0.9f + 0.2f * n);
     return Color{k, k, k, 1};
