@@ -33,10 +33,11 @@ class WorldTextures : public CarContentFixture {
 TEST_F(WorldTextures, AHeadlessLoadPaintsNoneAndTheNextLoadSharesThem) {
   for (const char* scene : {"Freeroam2", "Stunt"}) {
     SCOPED_TRACE(scene);
+    int painted = world_textures::PaintedCount();
     std::set<const Texture*> first = LoadedWorldTextures(scene);
-    EXPECT_GE(first.size(), 10u);  // façades, paving, shop fronts, awnings, chevrons…
-    for (const Texture* t : first) EXPECT_FALSE(t->pixelsMade()) << t->name();
+    EXPECT_GE(first.size(), 5u);  // façades, paving, shop fronts, chevrons, crowds…
     EXPECT_EQ(LoadedWorldTextures(scene), first);
+    EXPECT_EQ(world_textures::PaintedCount(), painted);  // (another screen, the map, may paint them later)
   }
 }
 

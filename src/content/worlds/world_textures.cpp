@@ -1,6 +1,7 @@
 #include "content/worlds/world_textures.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@ namespace {
 
 using Painter = std::function<Color(int x, int y)>;
 
+std::atomic<int> painted{0};
+
 // One texture per name for the whole process, painted on first use.
 std::shared_ptr<Texture> Cached(const std::string& name, int w, int h, Painter paint) {
   static std::mutex mutex;
@@ -24,6 +27,7 @@ std::shared_ptr<Texture> Cached(const std::string& name, int w, int h, Painter p
   auto& slot = cache[name];
   if (!slot)
     slot = Texture::Deferred(name, w, h, [w, h, paint = std::move(paint)] {
+      ++painted;
       std::vector<Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -145,6 +149,8 @@ const std::array<uint8_t, 7>* Glyph(char c) {
 }
 
 }  // namespace
+
+int PaintedCount() { return painted; }
 
 std::shared_ptr<Texture> Speckle(std::string_view name, float scale, float amount) {
   return Cached(std::string(name), 64, 64, [scale, amount](int x, int y) {

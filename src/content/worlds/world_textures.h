@@ -11,6 +11,9 @@ namespace cw::content::world_textures {
 // a read), so a headless build paints none of them, and made once per process: a second world
 // load, or a second material on the same look, reuses the same texture.
 
+// How many of these textures have been painted in this process so far.
+int PaintedCount();
+
 // Mottled noise around 1 (a tint keeps its colour but is not flat); tiles without a seam.
 std::shared_ptr<Texture> Speckle(std::string_view name, float scale, float amount);
 
