@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/static_batcher.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_builder.h"
 
@@ -30,6 +31,7 @@ namespace cw::content::race {
 
 namespace {
 
+constexpr float kBatchTile = 200;  // m, static batching tiles
 constexpr float kGridSpacing = 8;  // m between rows and from WP00 to the first row
 constexpr float kGridHalfGap = 3;  // m either side of the centre line
 constexpr std::array<const char*, 4> kAiDesigns = {"040", "060", "070", "080"};
@@ -103,6 +105,8 @@ RaceWorld BuildRaceWorld(Scene& scene, int carCount, bool withPlayer, const std:
     world.cars.push_back(instance->GetComponent<game::CarEngine>());
   }
   AddGridSlots(scene, slots, facing);
+  // Last: the static scenery is drawn as one mesh per tile and material (the cars move: kept).
+  MergeStaticMeshes(scene, kBatchTile);
   return world;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/static_batcher.h"
 
 namespace cw::content {
 
@@ -287,6 +288,8 @@ void BuildFreeroamWorld(Engine& engine, Scene& scene) {
   AddAtmosphere(engine, scene, {42, -35, 0}, 19, SkyHorizon::City);
   AddFreeroamObjects(engine, scene, graph, palette);
   AddFreeroamProps(scene, palette);
+  // Last: everything static made above is drawn as one mesh per tile and material.
+  MergeStaticMeshes(scene, kTileSize);
 }
 
 }  // namespace cw::content

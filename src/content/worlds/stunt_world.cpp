@@ -21,6 +21,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/static_batcher.h"
 #include "platform/resources/resources.h"
 
 namespace cw::content {
@@ -30,6 +31,7 @@ namespace {
 constexpr float kH = kStuntDeckHeight;
 constexpr float kDeckWidth = 12;
 constexpr float kStartZ = -390;
+constexpr float kBatchTile = 200;  // m, static batching tiles
 
 float CourseX(int level) { return -160 + 160 * static_cast<float>(level); }
 
@@ -279,6 +281,8 @@ void BuildStuntWorld(Engine& engine, Scene& scene) {
   scene.CreateObject("EventsParent");
   // The set-up moves the car start to the stored level's start point; this is its default.
   scene.CreateObject("CarStart")->transform().SetPosition(StuntStartPoint(0));
+  // Last: everything static made above is drawn as one mesh per tile and material.
+  MergeStaticMeshes(scene, kBatchTile);
 }
 
 void RegisterStuntChallenges(Engine& engine) {

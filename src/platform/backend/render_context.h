@@ -15,6 +15,8 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
   int culled = 0;
+  int drawItems = 0;  // mesh renderers gathered this frame, before culling
+  int queued = 0;     // sub-mesh calls left after culling, over every camera (before batching)
   int shadowCasters = 0;
   int particles = 0;
   int lights = 0;

@@ -35,6 +35,7 @@ void SceneRenderer::BeginFrame(Engine& engine, int64_t frame) {
   frame_ = frame;
   stats_ = {};
   collector_.Collect(engine, scene_);
+  stats_.drawItems = static_cast<int>(scene_.draws.size());
   materials_.BeginFrame(frame);
   lighting_ = SceneLighting::Gather(engine, scene_);
 }
@@ -58,7 +59,12 @@ void SceneRenderer::Prepare(Engine& engine, int screenWidth, int screenHeight) {
     int h = camera->targetTexture ? camera->targetTexture->height() : screenHeight;
     CameraView view = CameraView::From(*camera, w, h);
     queue_.Build(scene_, view, quality, materials_);
+    stats_.culled += queue_.culledCount();
+    stats_.queued += static_cast<int>(queue_.opaque().size() + queue_.blended().size());
     lights_.Select(scene_, view, quality, ShaderLibrary::kMaxLights);
+    RenderContext context = Context();
+    if (ShadowPass::Kind(context, quality) != LightShadows::None)
+      ShadowPass::CullCasters(context, queue_, view, quality);
   }
 }
 
@@ -111,6 +117,7 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderTarget& target, const Quali
   CameraView view = CameraView::From(camera, target.width(), target.height());
   queue_.Build(scene_, view, quality, materials_);
   stats_.culled += queue_.culledCount();
+  stats_.queued += static_cast<int>(queue_.opaque().size() + queue_.blended().size());
   lights_.Select(scene_, view, quality, ShaderLibrary::kMaxLights);
   ShadowSetup shadow = shadows_.Draw(context, queue_, drawer_, view, quality);
 

@@ -41,7 +41,8 @@ class SceneRenderer {
 
   // Cameras without a render texture draw into `screen` (screen-sized, with depth).
   void Render(Engine& engine, RenderTarget& screen, int64_t frame);
-  // The CPU half of Render: gather the scene and cull and sort for every camera, no GL calls.
+  // The CPU half of Render: gather the scene, cull and sort for every camera and its shadow
+  // casters, no GL calls.
   void Prepare(Engine& engine, int screenWidth, int screenHeight);
 
   GpuTextureCache& textures() { return textures_; }

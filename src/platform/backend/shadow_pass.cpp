@@ -11,21 +11,34 @@
 
 namespace cw {
 
-ShadowSetup ShadowPass::Draw(const RenderContext& context, RenderQueue& queue, InstancedDrawer& drawer,
-                             const CameraView& view, const QualityLevel& quality) {
-  ShadowSetup setup;
+LightShadows ShadowPass::Kind(const RenderContext& context, const QualityLevel& quality) {
   const Light* sun = context.lighting.sun;
-  auto& d = context.shaders.depth;
-  if (!sun || quality.shadowDistance <= 0 || !d.program.valid()) return setup;
-  LightShadows kind = sun->EffectiveShadows(quality);
-  if (kind == LightShadows::None || sun->intensity <= 0) return setup;
-  int resolution = std::clamp(quality.shadowResolution, 256, kMaxResolution);
-  if (!map_.Resize(resolution)) return setup;
+  if (!sun || quality.shadowDistance <= 0 || sun->intensity <= 0) return LightShadows::None;
+  return sun->EffectiveShadows(quality);
+}
 
+Mat4 ShadowPass::CullCasters(const RenderContext& context, RenderQueue& queue, const CameraView& view,
+                             const QualityLevel& quality) {
+  int resolution = std::clamp(quality.shadowResolution, 256, kMaxResolution);
   float distance = std::min(quality.shadowDistance, view.farClip);
   Mat4 lightViewProjection = ShadowMap::Fit(view, context.lighting.towardLight, distance, resolution);
   queue.BuildCasters(context.scene, lightViewProjection, ~0u, context.materials);
   context.stats.shadowCasters += static_cast<int>(queue.casters().size());
+  return lightViewProjection;
+}
+
+ShadowSetup ShadowPass::Draw(const RenderContext& context, RenderQueue& queue, InstancedDrawer& drawer,
+                             const CameraView& view, const QualityLevel& quality) {
+  ShadowSetup setup;
+  auto& d = context.shaders.depth;
+  LightShadows kind = Kind(context, quality);
+  if (kind == LightShadows::None || !d.program.valid()) return setup;
+  const Light* sun = context.lighting.sun;
+  int resolution = std::clamp(quality.shadowResolution, 256, kMaxResolution);
+  if (!map_.Resize(resolution)) return setup;
+
+  float distance = std::min(quality.shadowDistance, view.farClip);
+  Mat4 lightViewProjection = CullCasters(context, queue, view, quality);
 
   map_.Bind();
   glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/camera_view.h"
 #include "platform/backend/shadow_map.h"
+#include "platform/render/light.h"
 
 namespace cw {
 
@@ -27,6 +28,11 @@ class ShadowPass {
 
   ShadowSetup Draw(const RenderContext& context, RenderQueue& queue, InstancedDrawer& drawer, const CameraView& view,
                    const QualityLevel& quality);
+  // The CPU half: whether the sun casts at this level, and the casters inside its view (into
+  // `queue`); returns the light's view-projection.
+  static LightShadows Kind(const RenderContext& context, const QualityLevel& quality);
+  static Mat4 CullCasters(const RenderContext& context, RenderQueue& queue, const CameraView& view,
+                          const QualityLevel& quality);
   GLuint depthTexture() const { return map_.depthTexture(); }
 
  private:

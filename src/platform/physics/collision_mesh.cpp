@@ -1,5 +1,9 @@
 #include "platform/physics/collision_mesh.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "platform/core/log.h"
 #include "platform/physics/detail/baked_mesh.h"
 
@@ -55,6 +59,30 @@ const std::shared_ptr<physics_detail::BakedMesh>& CollisionMesh::Baked() const {
   btGenerateInternalEdgeInfo(baked->shape.get(), baked->edges.get());
   baked_ = std::move(baked);
   return baked_;
+}
+
+void CollisionMesh::BakeAll(std::vector<const CollisionMesh*> meshes) {
+  std::erase_if(meshes, [](const CollisionMesh* m) { return !m || m->IsBaked() || !m->IsValid(); });
+  std::sort(meshes.begin(), meshes.end());
+  meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
+  // Largest first, so the last one to finish is a small one.
+  std::sort(meshes.begin(), meshes.end(),
+            [](const CollisionMesh* a, const CollisionMesh* b) { return a->triangleCount() > b->triangleCount(); });
+  long triangles = 0;
+  for (const CollisionMesh* m : meshes) triangles += m->triangleCount();
+  // A thread costs some tens of microseconds: below this much work one thread is as quick.
+  constexpr long kTrianglesPerWorker = 20000;
+  unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+  auto workers = static_cast<unsigned>(std::min<long>({static_cast<long>(meshes.size()), triangles / kTrianglesPerWorker,
+                                                       static_cast<long>(std::min(hardware, 4u))}));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < meshes.size(); i = next++) meshes[i]->Baked();
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
 }
 
 }  // namespace cw

@@ -28,6 +28,11 @@ class CollisionMesh : public Asset {
 
   // Physics side: the baked tree, built on first call.
   const std::shared_ptr<physics_detail::BakedMesh>& Baked() const;
+  bool IsBaked() const { return baked_ != nullptr; }
+  // Bakes the meshes not baked yet, several at once on worker threads when there is enough work
+  // (a world's ground and roads); the trees are the same as baked one by one on first use. Must
+  // not run while another thread uses these meshes.
+  static void BakeAll(std::vector<const CollisionMesh*> meshes);
 
  private:
   std::vector<Vec3> vertices_;

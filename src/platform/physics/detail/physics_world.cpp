@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collision_mesh.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/detail/baked_mesh.h"
 #include "platform/physics/detail/bullet_math.h"
@@ -300,6 +301,7 @@ void PhysicsWorld::Flush() {
     if (rb->state_->body) AdoptBelow(*rb->state_->body);
   scratchBodies_.clear();
   scratchColliders_.swap(pendingColliders_);
+  BakeMeshes(scratchColliders_);
   for (Collider* c : scratchColliders_) Attach(*c);
   scratchColliders_.clear();
   scratchWheels_.swap(pendingWheels_);
@@ -311,6 +313,15 @@ void PhysicsWorld::Flush() {
       if (b->shapeDirty) RebuildDynamic(*b);
   }
   if (!dynamicsSorted_) SortWriteBack();
+}
+
+void PhysicsWorld::BakeMeshes(const std::vector<Collider*>& colliders) {
+  std::vector<const CollisionMesh*> meshes;
+  for (Collider* c : colliders) {
+    ColliderShape s = c->Shape();
+    if (s.kind == ColliderShape::Kind::Mesh && !s.convex && s.mesh && !s.mesh->IsBaked()) meshes.push_back(s.mesh);
+  }
+  if (!meshes.empty()) CollisionMesh::BakeAll(std::move(meshes));
 }
 
 void PhysicsWorld::SortWriteBack() {

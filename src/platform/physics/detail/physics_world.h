@@ -125,6 +125,8 @@ class PhysicsWorld {
   void RebuildDynamic(Body& body);
   void ApplySettings(Body& body);
   void SortWriteBack();
+  // Bakes the new static meshes' trees together (in parallel), ahead of attaching them one by one.
+  static void BakeMeshes(const std::vector<Collider*>& colliders);
 
   bool PushEdits(bool everything);
   bool PushSingle(Single& single);

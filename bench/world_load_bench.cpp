@@ -1,0 +1,77 @@
+// The driving worlds' first load in a process, headless: a fresh engine each iteration, so every
+// shared asset, template and texture the world needs is made again, as on the first visit after
+// start-up. Timed: the scene's build, its creation callbacks and the first frame. Goal ≤ 300 ms.
+// Counters: objects in the scene, mesh renderers drawn (draw items) and their triangles.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_services.h"
+#include "content/content.h"
+#include "game/core/the_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+
+namespace cw {
+namespace {
+
+struct Run {
+  app::GameServices services;
+  Engine engine;
+
+  Run() : services(Options()), engine(services.Context()) {
+    app::InstallPlatformSystems(engine, services);
+    content::RegisterContent(engine);
+  }
+  static app::Options Options() {
+    app::Options options;
+    options.headless = true;
+    options.profile = ":memory:";
+    return options;
+  }
+};
+
+int CountObjects(const GameObject& o) {
+  int n = 1;
+  for (const auto& c : o.children()) n += CountObjects(*c);
+  return n;
+}
+
+void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName) {
+  SetMinLogLevel(LogLevel::Warning);
+  game::TheManager::trafficMode = false;
+  int objects = 0;
+  double draws = 0, triangles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      auto run = std::make_unique<Run>();
+      state.ResumeTiming();
+      run->engine.LoadSceneNow(sceneName);
+      run->engine.Frame(1.0f / 60.0f);
+      state.PauseTiming();
+      objects = 0;
+      for (const auto& root : run->engine.activeScene()->roots()) objects += CountObjects(*root);
+      RenderWorld world;
+      world.Collect(run->engine);
+      draws = static_cast<double>(world.meshRenderers.size());
+      triangles = 0;
+      for (const MeshRenderer* r : world.meshRenderers) triangles += r->triangleCount();
+    }  // the engine's teardown is not timed
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = objects;
+  state.counters["draw_items"] = draws;
+  state.counters["triangles"] = triangles;
+}
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Freeroam2, "Freeroam2")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Stunt, "Stunt")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Race, "Race")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace cw
