@@ -15,9 +15,9 @@
 #include "app/command_line.h"
 #include "app/game_services.h"
 #include "content/content.h"
-#include "game/core/the_manager.h"
 #include "game/core/profile_store.h"
 #include "game/core/stored_keys.h"
+#include "game/core/the_manager.h"
 #include "platform/backend/render_target.h"
 #include "platform/backend/scene_renderer.h"
 #include "platform/backend/sdl_window.h"
@@ -114,8 +114,8 @@ void BM_WorldRender(benchmark::State& state, const char* sceneName) {
   Count(state, w.renderer->stats(), true);
 }
 
-#define WORLD_BENCHES(Name)                                                                                     \
-  BENCHMARK_CAPTURE(BM_WorldPrepare, Name, #Name)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);            \
+#define WORLD_BENCHES(Name)                                                                         \
+  BENCHMARK_CAPTURE(BM_WorldPrepare, Name, #Name)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(BM_WorldRender, Name, #Name)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(0.5)
 
 WORLD_BENCHES(Freeroam2);

@@ -73,8 +73,8 @@ void CollisionMesh::BakeAll(std::vector<const CollisionMesh*> meshes) {
   // A thread costs some tens of microseconds: below this much work one thread is as quick.
   constexpr long kTrianglesPerWorker = 20000;
   unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-  auto workers = static_cast<unsigned>(std::min<long>({static_cast<long>(meshes.size()), triangles / kTrianglesPerWorker,
-                                                       static_cast<long>(std::min(hardware, 4u))}));
+  auto workers = static_cast<unsigned>(std::min<long>(
+      {static_cast<long>(meshes.size()), triangles / kTrianglesPerWorker, static_cast<long>(std::min(hardware, 4u))}));
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < meshes.size(); i = next++) meshes[i]->Baked();

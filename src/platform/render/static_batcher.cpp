@@ -157,8 +157,8 @@ class Batcher {
       // whole, so each of its batches is made.
       if (batch.renderers.size() < 2 && !splitRenderers_.count(*batch.renderers.begin())) continue;
       if (!holder) holder = Holder(scene, parent, holderName);
-      std::string name = "Tile_" + std::to_string(key.tileX) + "_" + std::to_string(key.tileZ) + " " +
-                         batch.material->name();
+      std::string name =
+          "Tile_" + std::to_string(key.tileX) + "_" + std::to_string(key.tileZ) + " " + batch.material->name();
       auto mesh = Bake(name, batch.pieces);
       GameObject* o = scene.CreateObject(name, &holder->transform());
       o->SetLayer(key.layer);

@@ -141,8 +141,11 @@ TEST_F(StaticBatcherTest, WhatCanMoveHideOrChangeIsNeverMerged) {
          p.AddComponent<LODGroup>()->lods.push_back({0.1f, {o.GetComponent<MeshRenderer>()}});
        }},
       {"bigger than a tile",
-       [](GameObject& o, GameObject&, auto&) { o.GetComponent<MeshFilter>()->sharedMesh = BuildBox({150, 1, 1}); }},
-      {"a disabled renderer", [](GameObject& o, GameObject&, auto&) { o.GetComponent<MeshRenderer>()->SetEnabled(false); }},
+       [](GameObject& o, GameObject&, auto&) {
+         o.GetComponent<MeshFilter>()->sharedMesh = BuildBox({150, 1, 1});
+       }},
+      {"a disabled renderer",
+       [](GameObject& o, GameObject&, auto&) { o.GetComponent<MeshRenderer>()->SetEnabled(false); }},
   };
   for (const KeptCase& c : cases) {
     SCOPED_TRACE(c.name);

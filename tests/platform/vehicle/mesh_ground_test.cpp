@@ -10,9 +10,9 @@
 namespace cw {
 namespace {
 
-constexpr int kTiles = 6;          // along z, each 60 m × 60 m
-constexpr float kTileSize = 60;    // m
-constexpr float kCell = 1;         // m: 7,200 triangles a tile, 43,200 in all (worker threads bake them)
+constexpr int kTiles = 6;        // along z, each 60 m × 60 m
+constexpr float kTileSize = 60;  // m
+constexpr float kCell = 1;       // m: 7,200 triangles a tile, 43,200 in all (worker threads bake them)
 
 float Height(float x, float z) { return 0.25f * std::sin(x * 0.15f) + 0.35f * std::sin(z * 0.09f); }
 
@@ -70,7 +70,7 @@ TEST_F(MeshGroundTest, TheCarRestsOnTheMeshAndDrivesOverEveryTileSeam) {
   Settle();
   for (auto& t : tiles) EXPECT_TRUE(t->IsBaked());
   const float restHeight = body->position().y - Height(body->position().x, body->position().z);
-  EXPECT_NEAR(restHeight, flatRest, 0.1f);  // on its wheels, not sunk into the mesh
+  EXPECT_NEAR(restHeight, flatRest, 0.1f);     // on its wheels, not sunk into the mesh
   EXPECT_LT(body->velocity().Length(), 0.2f);  // at rest
 
   std::vector<Vec3> track = DriveAcross();
