@@ -121,6 +121,23 @@ TEST_F(OnFoot, EnteringPutsTheWalkerBackInTheSeatWithOneListener) {
   EXPECT_EQ(EnabledListeners(), 1);
 }
 
+TEST_F(OnFoot, GettingInTheWalkerStandsBesideTheDoorFacingTheCarBeforeItClimbsIn) {
+  GetOut();
+  Transform& car = M::carObject->transform();
+  const float halfWidth = M::carObject->children()[0]->GetComponent<BoxCollider>()->size.x / 2;
+  Operations::Call(GamePlay(), "EnterTheCar");
+  // The walk to the door point and the turn (0.5 s), and the step through the open door (0.4 s):
+  // all of it outside the body's side.
+  for (int f = 0; f < 54; ++f) {
+    Frames(1);
+    EXPECT_LT(car.InverseTransformPoint(Walker().transform().position()).x, -halfWidth - 0.2f) << "frame " << f;
+  }
+  const Vec3 facing = car.InverseTransformDirection(Walker().transform().forward());
+  EXPECT_GT(facing.x, 0.95f);  // towards the car
+  Seconds(1.2f);
+  EXPECT_LT(Distance(Walker().transform().position(), CarRecord().driver->position()), 0.01f);
+}
+
 TEST_F(OnFoot, TheScriptsInputReachesTheWalkerThroughTheAxes) {
   GetOut();
   EXPECT_TRUE(game::PlayerInputRoute::AxisReaderInControl());

@@ -183,6 +183,18 @@ TEST_F(StoryScene, ALaterVisitGoesStraightToTheFinalConversation) {
   EXPECT_EQ(State<std::string>("Cutscenedriver.conversation"), "final");
 }
 
+TEST_F(StoryScene, ThePauseMenuLeadsBackToTheGarageInTheMiddleOfAConversation) {
+  OpenStory();
+  Seconds(4);
+  EXPECT_EQ(State<std::string>("Cutscenedriver.conversation"), "first");
+  Click("PauseButton");
+  Click("GarageButton");
+  Seconds(0.5f);
+  Frames(3);
+  EXPECT_EQ(engine->activeSceneName(), "MainGarage");
+  EXPECT_EQ(Profile().Get(game::keys::firstime), 0);  // the visit was not finished
+}
+
 TEST_F(StoryScene, TheShowroomsCarsAreDisplaysAndTheCarChildrenTheStorySwitchesArePinned) {
   OpenStory();
   game::Cutscene& story = Story();

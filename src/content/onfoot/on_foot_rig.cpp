@@ -97,9 +97,10 @@ GameObject* BuildDistanceArrow(GameObject& slot, GameObject& camera) {
   calc->playerCamera = &camera.transform();
   GameObject* pivot = Node(*root, "ArrowPivot", {0, 20}, {120, 120});
   calc->arrow2D_Object = &pivot->transform();
-  // Drawn pointing down (the pivot's 180° about y and the angle to the car turn it).
+  // Drawn pointing up (ahead): the pivot's angle to the car turns it, its 180° about y mirrors the
+  // turn so a car on the right tilts it right.
   Image* arrow = IconImage(*pivot, "Arrow", Icon::ChevronLeft, {0, 0}, 110, palette::kAccent);
-  arrow->transform().SetLocalEulerAngles({0, 0, 90});
+  arrow->transform().SetLocalEulerAngles({0, 0, -90});
   calc->arrowImage = &arrow->gameObject();
   Image* flag = IconImage(*root, "Destination", Icon::Flag, {0, 20}, 90, palette::kGreen);
   calc->destinatonImage = &flag->gameObject();

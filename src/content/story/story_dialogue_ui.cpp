@@ -123,12 +123,13 @@ void BuildTimer(GameObject& root, game::Cutscene& c) {
 }
 
 void BuildArrow(GameObject& root, game::Cutscene& c) {
-  GameObject* group = Node(root, "ArrowCanvas", {0, -340}, {220, 220}, kTop);
+  GameObject* group = Node(root, "ArrowCanvas", {0, -320}, {220, 220}, kTop);
   GameObject* pivot = Node(*group, "ArrowPivot", {0, 20}, {120, 120});
   c.arrow2D_Object = &pivot->transform();
-  // Drawn pointing down: the pivot's 180° about y and the angle to the point turn it.
+  // Drawn pointing up (ahead): the pivot's angle turns it, its 180° about y mirrors the turn so
+  // a point on the right tilts it right.
   Image* arrow = IconImage(*pivot, "Arrow", Icon::Play, {0, 0}, 120, palette::kGreen);
-  arrow->transform().SetLocalEulerAngles({0, 0, -90});
+  arrow->transform().SetLocalEulerAngles({0, 0, 90});
   c.arrowImage = &arrow->gameObject();
   c.destinatonImage = &IconImage(*group, "Destination", Icon::Flag, {0, 20}, 90, palette::kGreen)->gameObject();
   c.distanceWithArrow_Text =

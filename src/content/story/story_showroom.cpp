@@ -210,7 +210,8 @@ GameObject& BuildShowroom(Scene& scene, ShowroomPlace place, game::Cutscene& cut
       cutscene.Dummcar = car;
     }
     // Each car's view: from in front and to one side, a little above the bonnet.
-    const Vec3 local = c.at + Quat::Euler(0, c.yaw, 0) * Vec3{2.6f, 1.35f, 5.4f};
+    // (the left-hand car from its outer side, clear of the middle one).
+    const Vec3 local = c.at + Quat::Euler(0, c.yaw, 0) * Vec3{k == 0 ? -2.6f : 2.6f, 1.35f, 5.4f};
     GameObject* view =
         ViewCamera(*room, "CarsCamera" + std::to_string(k), world(local), world(c.at + Vec3{0, 0.7f, 0}), 10, 45);
     view->SetActive(false);
@@ -244,7 +245,8 @@ GameObject& BuildShowroom(Scene& scene, ShowroomPlace place, game::Cutscene& cut
 
   // The dialogue view, beside the two of them; it lies above the car's camera while shown.
   GameObject* dialogue = room->CreateChild(names::kDialogueView);
-  ViewCamera(*dialogue, "DialogueCamera", world({-3.6f, 1.75f, 0.6f}), world({-7.7f, 1.25f, 4.9f}), 5, 50);
+  // From just inside the front, looking in: the two of them in profile with the cars behind.
+  ViewCamera(*dialogue, "DialogueCamera", world({-4.4f, 1.7f, 8.5f}), world({-7.0f, 1.15f, 3.6f}), 5, 55);
   cutscene.player1 = player;
   cutscene.player2 = dialogue;
 

@@ -1,5 +1,6 @@
-// The story's dialogue pieces: the typed text's rate and runs, the test-drive timer's reading.
+// The story's dialogue pieces: the typed text's rate and runs, the test-drive timer's reading, the route arrow.
 #include "game/onfoot/cutscene.h"
+#include "game/onfoot/intelligent_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,93 @@ TEST_F(Story, AfterTwoThousandSevenHundredAndFifteenFramesTheTimerReadsFortyFive
   const double stopped = c->time;
   Frames(60);
   EXPECT_EQ(c->time, stopped);
+}
+
+}  // namespace
+}  // namespace cw::game
+
+namespace cw::game {
+namespace {
+
+// The story's route arrow: where it is not wanted it goes without measuring once, and in the
+// story it measures to the first route point and writes on the Cutscene's distance text.
+class StoryArrow : public cw::testing::EngineFixture {
+ protected:
+  void TearDown() override {
+    Cutscene::_instance = {};
+    IntelligentDistanceCalculator::_instance = {};
+    EngineFixture::TearDown();
+  }
+  struct Built {
+    IntelligentDistanceCalculator* arrow;
+    Label* text;
+    GameObject* arrowImage;
+  };
+  // A camera at the origin looking along +z, the route point `ahead` m in front of it.
+  static Built Build(Scene& s, float ahead) {
+    Cutscene* c = s.CreateObject("Cutscene")->AddComponent<Cutscene>();
+    GameObject* point = s.CreateObject("Point0");
+    point->transform().SetPosition({0, 0, ahead});
+    c->points = {point};
+    c->arrowImage = s.CreateObject("ArrowImage");
+    c->destinatonImage = s.CreateObject("Flag");
+    c->arrow2D_Object = &s.CreateObject("Pivot")->transform();
+    c->distanceWithArrow_Text = s.CreateObject("Distance")->AddComponent<Label>();
+    auto* arrow = s.CreateObject("Arrow")->AddComponent<IntelligentDistanceCalculator>();
+    arrow->playerCamera = &s.CreateObject("Camera")->transform();
+    return {arrow, c->distanceWithArrow_Text.Get(), c->arrowImage.Get()};
+  }
+};
+
+TEST_F(StoryArrow, InTheFreeRoamAndStuntScenesItRemovesItselfWithoutMeasuring) {
+  for (const char* scene : {"Freeroam2", "Stunt"}) {
+    Built b{};
+    LoadScene([&b](Scene& s) { b = Build(s, 80); }, scene);
+    Ref<IntelligentDistanceCalculator> arrow = b.arrow;
+    Frames(1);
+    EXPECT_FALSE(arrow) << scene;
+    EXPECT_EQ(b.text->text, "") << scene;
+    EXPECT_FALSE(IntelligentDistanceCalculator::_instance) << scene;
+  }
+}
+
+TEST_F(StoryArrow, InTheStoryItPointsToTheFirstRoutePointAndHidesWithinThirtyMetres) {
+  Built b{};
+  LoadScene([&b](Scene& s) { b = Build(s, 80.5f); }, "Freeroam2 2");
+  Frames(1);
+  ASSERT_EQ(IntelligentDistanceCalculator::_instance.Get(), b.arrow);
+  EXPECT_EQ(b.arrow->target->gameObject().name(), "Point0");
+  EXPECT_EQ(b.text->text, "80m");  // 80.5 rounds half to even
+  EXPECT_TRUE(b.arrowImage->activeSelf());
+  EXPECT_TRUE(b.text->enabled());
+  // An arrow drawn pointing up on the pivot points ahead at a point ahead, and tilts right for one
+  // on the right (the pivot's 180° about y mirrors the angle).
+  Transform& pivot = *b.arrow->arrow2D_Object.Get();
+  EXPECT_GT(pivot.TransformDirection(Vec3::Up()).y, 0.99f);
+  b.arrow->target->SetPosition({40, 0, 43});
+  Frames(1);
+  EXPECT_GT(pivot.TransformDirection(Vec3::Up()).x, 0.6f);
+  b.arrow->target->SetPosition({0, 0, -60});
+  Frames(1);
+  EXPECT_LT(pivot.TransformDirection(Vec3::Up()).y, -0.99f);
+  b.arrow->target->SetPosition({0, 0, 20});
+  Frames(1);
+  EXPECT_EQ(b.text->text, "20m");
+  EXPECT_FALSE(b.arrowImage->activeSelf());
+  EXPECT_FALSE(b.text->enabled());
+}
+
+TEST_F(StoryArrow, WithoutACutsceneThereIsNothingToMeasureTo) {
+  IntelligentDistanceCalculator* arrow = nullptr;
+  LoadScene(
+      [&arrow](Scene& s) {
+        arrow = s.CreateObject("Arrow")->AddComponent<IntelligentDistanceCalculator>();
+        arrow->playerCamera = &s.CreateObject("Camera")->transform();
+      },
+      "Race");
+  Frames(3);
+  EXPECT_FALSE(arrow->target);
+  EXPECT_EQ(arrow->distance, 0);
 }
 
 }  // namespace
