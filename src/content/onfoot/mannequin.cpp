@@ -290,8 +290,9 @@ Pose HappyIdle(float sway) {
 std::shared_ptr<AnimatorController> StoryAnimator() {
   auto c = std::make_shared<AnimatorController>("StoryFigure");
   AddPoses(c->AddState("Happy Idle", 2.4f, true), {{0, HappyIdle(-1)}, {0.5f, HappyIdle(1)}, {1, HappyIdle(-1)}});
-  AddPoses(c->AddState("Talk", 1.2f, true),
-           {{0, Gesture(0.2f, 0, 0)}, {0.35f, Gesture(1, 0.1f, 1)}, {0.7f, Gesture(0.5f, 0, 0)}, {1, Gesture(0.2f, 0, 0)}});
+  AddPoses(
+      c->AddState("Talk", 1.2f, true),
+      {{0, Gesture(0.2f, 0, 0)}, {0.35f, Gesture(1, 0.1f, 1)}, {0.7f, Gesture(0.5f, 0, 0)}, {1, Gesture(0.2f, 0, 0)}});
   AddPoses(c->AddState("Talking (1)", 1.6f, true), {{0, Gesture(0.3f, 0.3f, 0)},
                                                     {0.3f, Gesture(1, 0.6f, 1)},
                                                     {0.6f, Gesture(0.4f, 1, 0.3f)},

@@ -1,12 +1,12 @@
 // The story's dialogue pieces: the typed text's rate and runs, the test-drive timer's reading, the route arrow.
 #include "game/onfoot/cutscene.h"
-#include "game/onfoot/intelligent_distance.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine_fixture.h"
+#include "game/onfoot/intelligent_distance.h"
 #include "platform/ui/label.h"
 
 namespace cw::game {
