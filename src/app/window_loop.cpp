@@ -90,6 +90,9 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
       return 2;
     }
   }
+  // A paced run builds a coming scene's resources a slice a frame, so the scene on screen keeps its
+  // frame rate; a fixed-step run builds them at once, so its pictures do not depend on the machine.
+  if (!fixedStep) engine.scenes().SetWarmUpSlice(ResourceWarmUp::kDefaultSlice);
   engine.LoadSceneNow(options.startScene);
 
   const float maxSeconds = options.seconds.value_or(INFINITY);

@@ -9,6 +9,7 @@
 #include "content/market/market_template.h"
 #include "content/race/race_scene.h"
 #include "content/scenes/scene_loader_scene.h"
+#include "content/scenes/scene_warm_ups.h"
 #include "content/scenes/splash_scene.h"
 #include "content/story/story_scene.h"
 #include "content/test_track/test_track.h"
@@ -33,6 +34,7 @@ void RegisterContent(Engine& engine) {
   RegisterMarketContent(engine);
   race::RegisterRaceScene(engine);
   RegisterMapContent(engine);
+  RegisterSceneWarmUps(engine);
   if (!engine.GetSystem<SavingBannerSystem>()) engine.AddSystem(std::make_unique<SavingBannerSystem>(engine));
 }
 

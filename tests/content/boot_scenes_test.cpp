@@ -1,6 +1,8 @@
 // The start-up and loading scenes as the game registers them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "content/content.h"
 #include "engine_fixture.h"
 #include "game/core/scene_loader_manager.h"
@@ -23,6 +25,35 @@ TEST_F(BootScenes, SplashIsTheFirstSceneAndOpensTheGarage) {
   Seconds(1.9f);
   EXPECT_EQ(engine->activeSceneName(), "Splash");
   Seconds(0.2f);
+  EXPECT_EQ(engine->activeSceneName(), "MainGarage");
+}
+
+// While the splash shows, the garage's resources are built a slice a frame; when they are not all
+// built at the end of its 2 s, the splash shows its bar filling until they are, then the garage opens.
+TEST_F(BootScenes, TheSplashWarmsTheGarageUpAndShowsItsBarOnlyWhileTheGarageWaits) {
+  // Every build takes a long while on this clock, so each frame builds just one resource.
+  std::chrono::steady_clock::time_point now{};
+  engine->scenes().SetWarmUpSlice(std::chrono::milliseconds(4), [&now] { return now += std::chrono::seconds(1); });
+  engine->LoadSceneNow("Splash");
+  GameObject* bar = engine->activeScene()->Find("LoadingBar");
+  ASSERT_NE(bar, nullptr);
+  Frames(1);
+  EXPECT_EQ(engine->scenes().preparing(), "MainGarage");
+  EXPECT_FALSE(bar->activeSelf());
+  const float early = engine->scenes().loadProgress();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 1);
+  Seconds(2.05f, 0.25f);  // long frames: fewer of them than there are resources to build
+  ASSERT_EQ(engine->activeSceneName(), "Splash");
+  EXPECT_TRUE(engine->scenes().LoadWaiting());
+  Frames(1);
+  EXPECT_TRUE(bar->activeSelf());
+  float last = engine->scenes().loadProgress();
+  for (int i = 0; i < 1000 && engine->activeSceneName() == "Splash"; ++i) {
+    Frames(1);
+    EXPECT_GE(engine->scenes().loadProgress(), last);
+    last = engine->scenes().loadProgress();
+  }
   EXPECT_EQ(engine->activeSceneName(), "MainGarage");
 }
 

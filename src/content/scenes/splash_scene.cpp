@@ -3,7 +3,10 @@
 #include "content/ui/ui_kit.h"
 #include "game/core/splash.h"
 #include "platform/core/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/load_progress_bar.h"
+#include "platform/ui/rect_transform.h"
 
 namespace cw::content {
 
@@ -24,6 +27,23 @@ void BuildSplashScene(Scene& scene) {
                      .size = {1200, 60},
                      .fontSize = 36,
                      .color = {0.8f, 0.8f, 0.85f, 1}});
+
+  // Shown only if the garage's resources are not all built when the splash's time is up.
+  GameObject* track = canvas->CreateChild("LoadingBar");
+  track->AddComponent<RectTransform>()->sizeDelta = {600, 12};
+  track->transform().SetLocalPosition({0, -200, 0});
+  track->AddComponent<Image>()->color = {0.2f, 0.2f, 0.24f, 1};
+  GameObject* fillObject = track->CreateChild("Fill");
+  fillObject->AddComponent<RectTransform>()->StretchToParent();
+  auto* fill = fillObject->AddComponent<Image>();
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->color = {0.95f, 0.75f, 0.1f, 1};
+  fill->SetFillAmount(0);
+  track->SetActive(false);
+  auto* progress = canvas->AddComponent<LoadProgressBar>();
+  progress->fill = fill;
+  progress->shownWhileWaiting = track;
 }
 
 }  // namespace cw::content

@@ -28,9 +28,9 @@ void SceneLoaderManager::Start() {
 }
 
 void SceneLoaderManager::Update() {
-  // Unscaled: the bar moves even when the scene that was left had paused the game.
-  if (Image* image = loadingimage.Get())
-    image->SetFillAmount(image->fillAmount() + kFillPerSecond * engine().time().unscaledDeltaTime);
+  // The share of the target's resources built so far: the bar shows the work done, not the time
+  // gone by (the target loads as soon as they are all built).
+  if (Image* image = loadingimage.Get()) image->SetFillAmount(engine().scenes().loadProgress());
 }
 
 }  // namespace cw::game

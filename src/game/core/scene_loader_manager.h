@@ -16,12 +16,11 @@ namespace cw::game {
 class SceneLoaderManager : public Behaviour<SceneLoaderManager> {
  public:
   static constexpr std::string_view kTypeName = "SceneLoaderManager";
-  static constexpr float kFillPerSecond = 1.5f;
 
   // The scene to load next; set by whoever leaves a scene through the loader.
   static inline std::string sceneNameToLoad;
 
-  Ref<Image> loadingimage;  // filled image showing progress
+  Ref<Image> loadingimage;  // filled image: the share of the target's resources built
 
   // Leaves the active scene through the loader for `sceneName`.
   static void LoadThroughLoader(Engine& engine, std::string_view sceneName);

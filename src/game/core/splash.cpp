@@ -28,7 +28,12 @@ std::string_view StatusName(DependencyStatus status) {
 }
 }  // namespace
 
-void Splash::Start() { StartRoutine(Boot()); }
+void Splash::Start() {
+  // The garage's resources are built while the splash shows, a slice a frame, so the garage opens
+  // at once when the time is up; if they are not all built by then, its load waits for them.
+  engine().scenes().Prepare(std::string(scenes::kMainGarage));
+  StartRoutine(Boot());
+}
 
 Routine Splash::Boot() {
   StartAds();

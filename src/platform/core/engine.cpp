@@ -44,6 +44,7 @@ void Engine::SwitchScene(const std::string& name) {
   active_ = std::make_unique<Scene>(*this, name, scenes_.BuildIndexOf(name));
   active_->random().Seed(scenes_.seed());
   LogInfo("scene: {}", name);
+  scenes_.DropWarmUp(name);
   scenes_.builders_[name](*active_);
   for (auto& s : systems_) s->OnSceneLoaded(*this, *active_);
   active_->FinishLoading();
@@ -190,7 +191,8 @@ void Engine::Frame(float realDeltaSeconds) {
   ProcessDestroys();
   for (auto& s : systems_) s->OnEndOfFrame(*this);
   CommitStore();
-  if (scenes_.pending_) {
+  const bool mayLoad = scenes_.StepWarmUp(resources_);
+  if (scenes_.pending_ && mayLoad) {
     std::string next = *scenes_.pending_;
     scenes_.pending_.reset();
     SwitchScene(next);

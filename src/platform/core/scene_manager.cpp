@@ -29,14 +29,55 @@ void SceneManager::Load(const std::string& name) {
     return;
   }
   pending_ = name;
+  Prepare(name);
 }
 
 void SceneManager::Load(int buildIndex) {
   if (const std::string* name = NameAt(buildIndex)) {
-    pending_ = *name;
+    Load(*name);
   } else {
     LogError("no scene has build index {}; the load is ignored", buildIndex);
   }
+}
+
+}  // namespace cw
+
+namespace cw {
+
+void SceneManager::SetWarmUp(const std::string& scene, std::vector<std::string> paths) {
+  warmUpLists_[scene] = std::move(paths);
+}
+
+void SceneManager::Prepare(const std::string& name) {
+  if (warming_ == name || !warmUpLists_.count(name)) return;
+  // Another scene's warm-up gives way; what it built stays built.
+  warming_ = name;
+  warmUp_.reset();
+}
+
+bool SceneManager::StepWarmUp(Resources& resources) {
+  if (!warming_.empty()) {
+    if (!warmUp_) warmUp_.emplace(resources, warmUpLists_[warming_], warmUpClock_);
+    if (warmUpSlice_.count() <= 0) {
+      warmUp_->Finish();
+    } else {
+      warmUp_->Step(warmUpSlice_);
+    }
+  }
+  return !LoadWaiting();
+}
+
+bool SceneManager::LoadWaiting() const { return pending_ && *pending_ == warming_ && (!warmUp_ || !warmUp_->done()); }
+
+float SceneManager::loadProgress() const {
+  if (warming_.empty() || (pending_ && *pending_ != warming_)) return 1;
+  return warmUp_ ? warmUp_->progress() : 0;
+}
+
+void SceneManager::DropWarmUp(const std::string& name) {
+  if (warming_ != name) return;
+  warming_.clear();
+  warmUp_.reset();
 }
 
 }  // namespace cw

@@ -1,5 +1,7 @@
 #include "platform/resources/resources.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 
 namespace cw {
@@ -64,6 +66,20 @@ std::vector<std::string> Resources::ListFolder(const Map& map, std::string_view 
 
 // LoadAllAssets is a template in the header, so its listing is made here once for everyone.
 template std::vector<std::string> Resources::ListFolder(const decltype(Resources::assets_)&, std::string_view);
+
+std::vector<std::string> Resources::List(std::string_view folder) const {
+  std::vector<std::string> out = ListFolder(templates_, folder);
+  std::vector<std::string> assets = ListFolder(assets_, folder);
+  out.insert(out.end(), assets.begin(), assets.end());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool Resources::Build(std::string_view path) {
+  if (templates_.find(path) != templates_.end()) return Load(path) != nullptr;
+  return LoadAssetBase(path) != nullptr;
+}
 
 std::vector<GameObject*> Resources::LoadAll(std::string_view folder) {
   std::vector<GameObject*> out;

@@ -32,6 +32,10 @@ class Resources {
   void AddAsset(std::string path, std::shared_ptr<Asset> asset);
 
   bool Exists(std::string_view path) const;
+  // The templates and assets directly in `folder`, in name order.
+  std::vector<std::string> List(std::string_view folder) const;
+  // Builds the template or asset at `path` unless it is built already; false when nothing is there.
+  bool Build(std::string_view path);
   // Every registered template path, in name order.
   std::vector<std::string> TemplatePaths() const;
   // The template at `path`, or null (missing optional resources are skipped).

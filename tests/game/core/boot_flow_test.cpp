@@ -2,6 +2,7 @@
 // every transition through the loader re-reads the current car.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine_fixture.h"
@@ -153,7 +154,20 @@ TEST_F(BootFlow, TheLoaderReReadsTheCurrentCarBeforeLoadingTheTarget) {
   EXPECT_EQ(State("TheManager.currentRimID"), "R03");
 }
 
-TEST_F(BootFlow, TheLoadingBarGrowsByOneAndAHalfPerSecond) {
+// The bar shows the share of the target's resources built, frame by frame, and the target loads
+// as soon as they are all built.
+TEST_F(BootFlow, TheLoadingBarFillsWithTheTargetsResourcesBuilt) {
+  std::chrono::steady_clock::time_point now{};
+  std::vector<std::string> paths;
+  for (int i = 0; i < 4; ++i) {
+    paths.push_back("World/" + std::to_string(i));
+    engine->resources().RegisterTemplate(paths.back(), [&now] {
+      now += std::chrono::milliseconds(1);
+      return std::make_unique<GameObject>();
+    });
+  }
+  engine->scenes().SetWarmUp("Freeroam2", paths);
+  engine->scenes().SetWarmUpSlice(std::chrono::milliseconds(2), [&now] { return now; });
   Image* bar = nullptr;
   engine->scenes().Register("LoaderWithBar", [&](Scene& s) {
     GameObject* barObject = s.CreateObject("Bar");
@@ -165,9 +179,12 @@ TEST_F(BootFlow, TheLoadingBarGrowsByOneAndAHalfPerSecond) {
   });
   SceneLoaderManager::sceneNameToLoad = "Freeroam2";
   engine->LoadSceneNow("LoaderWithBar");
-  Frames(1, 0.1f);
+  Frames(1);  // the loader asks for its target; two of the four are built at the frame's end
+  EXPECT_EQ(engine->activeSceneName(), "LoaderWithBar");
+  EXPECT_EQ(bar->fillAmount(), 0);
+  Frames(1);  // the bar shows half; the last two are built and the target loads
+  EXPECT_NEAR(bar->fillAmount(), 0.5f, 1e-6f);
   EXPECT_EQ(engine->activeSceneName(), "Freeroam2");
-  EXPECT_NEAR(bar->fillAmount(), 0.15f, 1e-5f);
 }
 
 TEST_F(BootFlow, AnUnknownTargetSendsTheLoaderToTheGarage) {
