@@ -20,7 +20,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/inspector.h"
-#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/tweens.h"
