@@ -14,6 +14,8 @@
 #include "game/onfoot/intelligent_distance.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
 
 namespace cw::content {
@@ -209,6 +211,42 @@ TEST_F(StoryScene, TheShowroomsCarsAreDisplaysAndTheCarChildrenTheStorySwitchesA
   EXPECT_FALSE(story.Dummcar->GetComponent<VehicleController>()->enabled());
   EXPECT_EQ(M::carObject->children()[6]->name(), "Driver");
   EXPECT_FALSE(M::carObject->children()[6]->activeSelf());
+}
+
+// The real scene: the showroom in the open world, clear of the world's own things.
+class StoryInTheOpenWorld : public cw::testing::DrivingFixture {
+ protected:
+  void TearDown() override {
+    game::Cutscene::_instance = {};
+    game::TypeWriterEffect1::_instance = {};
+    game::IntelligentDistanceCalculator::_instance = {};
+    DrivingFixture::TearDown();
+  }
+};
+
+TEST_F(StoryInTheOpenWorld, TheWalkInAndTheDriveOutToTheRingRoadAreClear) {
+  engine->LoadSceneNow(std::string(game::scenes::kStoryFreeroam));
+  Frames(2);
+  game::Cutscene& story = *game::Cutscene::_instance.Get();
+  PhysicsSystem& physics = *PhysicsSystem::Of(story);
+  auto blocker = [&](Vec3 from, Vec3 to, float radius) -> std::string {
+    RaycastHit hit;
+    const Vec3 d = to - from;
+    if (!physics.SphereCast(from, radius, d.Normalized(), hit, d.Length())) return "";
+    return hit.gameObject() ? hit.gameObject()->name() : "?";
+  };
+  // The test-drive car, from the show car's place straight out through the door onto the ring road.
+  Transform& show = story.Dummcar->transform();
+  const Vec3 start = show.position() + Vec3{0, 1.1f, 0};
+  story.Dummcar->SetActive(false);
+  physics.SyncTransforms();
+  EXPECT_EQ(blocker(start, start + show.forward() * 33, 1.0f), "");
+  // The figure's walk to the dealer.
+  auto* driver = story.player1->GetComponent<game::Cutscenedriver>();
+  const Vec3 lift{0, 1.0f, 0};
+  story.player1->SetActive(false);
+  physics.SyncTransforms();
+  EXPECT_EQ(blocker(driver->pos + lift, driver->point->position() + lift, 0.3f), "");
 }
 
 }  // namespace
