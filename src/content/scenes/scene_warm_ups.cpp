@@ -31,6 +31,7 @@ void RegisterSceneWarmUps(Engine& engine) {
       kCarResources, {"Audios/", "Audios/CrashHuman/", "Misc/", "Events/Icons/", "Cameras/", "OnFoot/", "MapViews/"});
   scenes.SetWarmUp(std::string(game::scenes::kFreeroam), With(driving, {"TrafficCars/", "CashParents/"}));
   scenes.SetWarmUp(std::string(game::scenes::kStunt), driving);
+  scenes.SetWarmUp(std::string(game::scenes::kStoryFreeroam), With(driving, {"TrafficCars/"}));
 }
 
 }  // namespace cw::content
