@@ -152,10 +152,9 @@ class Batcher {
     StaticBatchResult result;
     GameObject* holder = nullptr;
     std::unordered_set<MeshRenderer*> merged;
+    KeepSharedOnly();
     for (auto& [key, batch] : batches_) {
-      // One original draws as well as its copy would; one with several materials is merged
-      // whole, so each of its batches is made.
-      if (batch.renderers.size() < 2 && !splitRenderers_.count(*batch.renderers.begin())) continue;
+      if (batch.renderers.empty()) continue;
       if (!holder) holder = Holder(scene, parent, holderName);
       std::string name =
           "Tile_" + std::to_string(key.tileX) + "_" + std::to_string(key.tileZ) + " " + batch.material->name();
@@ -189,6 +188,24 @@ class Batcher {
   }
 
  private:
+  // A batch of one draws no better than its original, so only batches of two or more are made, and
+  // a renderer is merged whole or not at all: one with a sub-mesh in a batch of one stays as it
+  // is, which may leave another batch with one renderer; repeated until nothing changes.
+  void KeepSharedOnly() {
+    for (bool changed = true; changed;) {
+      changed = false;
+      std::unordered_set<const MeshRenderer*> kept;
+      for (auto& [key, batch] : batches_)
+        if (batch.renderers.size() == 1) kept.insert(*batch.renderers.begin());
+      for (auto& [key, batch] : batches_) {
+        size_t before = batch.renderers.size();
+        std::erase_if(batch.pieces, [&](const Piece& p) { return kept.count(p.renderer) > 0; });
+        std::erase_if(batch.renderers, [&](const MeshRenderer* r) { return kept.count(r) > 0; });
+        changed = changed || batch.renderers.size() != before;
+      }
+    }
+  }
+
   void Visit(GameObject& o) {
     if (!IsInertObject(o)) return;  // nothing here or below can be merged
     if (auto* renderer = o.GetComponent<MeshRenderer>()) TakeRenderer(*renderer);
@@ -227,13 +244,11 @@ class Batcher {
       batch.pieces.push_back({&r, mesh, s});
       batch.renderers.insert(&r);
     }
-    if (subMeshes > 1) splitRenderers_.insert(&r);
   }
 
   float tileSize_;
   std::map<BatchKey, Batch> batches_;
   std::unordered_set<const Renderer*> inLod_;
-  std::unordered_set<const MeshRenderer*> splitRenderers_;  // drawn with several materials
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ struct StaticBatchResult {
 // above it up to `root` are active and untagged and hold nothing but mesh filters, mesh renderers
 // and colliders (no body, no game component, no LOD group); its material is opaque (queue below
 // 3000, so see-through things keep their far-to-near order); and it is smaller than a tile.
-// Groups of one are left as they are.
+// Groups of one are left as they are; a renderer with several materials is merged whole or not
+// at all.
 //
 // Merged originals lose their renderer and filter; their colliders stay. An original left with
 // no component and no child is destroyed at the end of the frame. The batches are children of

@@ -188,9 +188,12 @@ TEST_F(StaticBatcherTest, InactiveBranchesAndSingletonsStayAsTheyAre) {
 }
 
 TEST_F(StaticBatcherTest, MirroredAndMultiMaterialPiecesKeepTheirFacesAndMaterials) {
+  GameObject* lone = nullptr;
   LoadScene([&](Scene& s) {
     GameObject* root = s.CreateObject("Root");
-    // A box mirrored in x, and a two-material mesh merged whole (both its batches made).
+    // A box mirrored in x, and two-material signs: the two in tile 0 are merged whole (both their
+    // batches made); the one in tile 1 would make a batch of one for its wood, so it stays, and so
+    // does the rock that would have shared its stone batch.
     Drawn(s, &root->transform(), "Mirrored", BuildBox({1, 1, 1}), stone, {1, 0, 1}, {}, {-1, 1, 1});
     Drawn(s, &root->transform(), "Plain", BuildBox({1, 1, 1}), stone, {3, 0, 1});
     auto twoParts = std::make_shared<Mesh>("TwoParts");
@@ -198,15 +201,19 @@ TEST_F(StaticBatcherTest, MirroredAndMultiMaterialPiecesKeepTheirFacesAndMateria
     std::vector<uint32_t> all = twoParts->indices();
     twoParts->SetTriangles(std::vector<uint32_t>(all.begin(), all.begin() + 18), 0);
     twoParts->SetTriangles(std::vector<uint32_t>(all.begin() + 18, all.end()), 1);
-    GameObject* sign = Drawn(s, &root->transform(), "Sign", twoParts, stone, {5, 0, 1});
-    sign->GetComponent<MeshRenderer>()->sharedMaterials = {stone, wood};
+    for (float x : {5.0f, 7.0f, 150.0f}) {
+      lone = Drawn(s, &root->transform(), "Sign", twoParts, stone, {x, 0, 1});
+      lone->GetComponent<MeshRenderer>()->sharedMaterials = {stone, wood};
+    }
+    Drawn(s, &root->transform(), "Rock", BuildBox({1, 1, 1}), stone, {152, 0, 1});
     StaticBatchResult r = MergeStaticMeshes(*root, kTile);
-    EXPECT_EQ(r.renderersMerged, 3);
-    EXPECT_EQ(r.batches, 2);
+    EXPECT_EQ(r.renderersMerged, 4);
+    EXPECT_EQ(r.batches, 2);  // tile 0: stone and wood
   });
+  ASSERT_NE(lone->GetComponent<MeshRenderer>(), nullptr);
   RenderWorld world;
   world.Collect(*engine);
-  ASSERT_EQ(world.meshRenderers.size(), 2u);
+  ASSERT_EQ(world.meshRenderers.size(), 4u);  // two batches, the lone sign and the rock
   int triangles = 0;
   for (const MeshRenderer* r : world.meshRenderers) {
     const Mesh& m = *r->mesh();
@@ -218,7 +225,7 @@ TEST_F(StaticBatcherTest, MirroredAndMultiMaterialPiecesKeepTheirFacesAndMateria
       EXPECT_GT(Dot(face, m.normals()[m.indices()[i]]), 0) << r->gameObject().name() << " triangle " << i / 3;
     }
   }
-  EXPECT_EQ(triangles, 36);
+  EXPECT_EQ(triangles, 6 * 12);
 }
 
 TEST_F(StaticBatcherTest, MergesALiveSceneToo) {
