@@ -1,6 +1,6 @@
 // The worlds' procedural textures: painted only when first used (a headless load paints none),
 // made once per process (a second load shares them), and the sign font draws what it is given.
-#include "content/worlds/world_textures.h"
+#include "content/art/world_textures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/art/world_textures.h"
 #include "content/race/race_car.h"
 #include "content/race/race_circuit.h"
 #include "content/race/race_hud.h"
@@ -23,6 +24,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_system.h"
 #include "platform/render/static_batcher.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_builder.h"
@@ -125,6 +127,13 @@ void BuildRaceScene(Scene& scene) {
   auto* light = sun->AddComponent<Light>();
   light->type = LightType::Directional;
   light->shadows = LightShadows::Soft;
+  if (RenderSystem* render = RenderSystem::Find(engine)) {  // a cloudy sky over far hills
+    auto sky = std::make_shared<Material>("RaceSky", "Skybox/Panoramic");
+    sky->SetMainTexture(world_textures::CloudSky(11, {0.72f, 0.78f, 0.84f, 1}, false));
+    sky->SetColor("_Tint", {1, 1, 1, 1});
+    sky->SetFloat("_Rotation", 0);
+    render->environment.skybox = sky;
+  }
 
   GameObject* managerObject = scene.CreateObject("UiManager");
   auto* manager = managerObject->AddComponent<game::UiManager>();

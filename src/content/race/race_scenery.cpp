@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/world_textures.h"
 #include "content/race/race_circuit.h"
 #include "game/race/waypoint_manager.h"
 #include "platform/core/random.h"
@@ -74,7 +75,8 @@ constexpr int kBarriersPerChunk = 12;
 void AddBarriers(Scene& scene, game::WaypointManager& route, const std::vector<Vec3>& samples) {
   GameObject* group = scene.CreateObject("Barriers");
   auto block = BuildBox({4.8f, 0.9f, 0.9f}, {0, 0.45f, 0}, "RaceBarrierBlock");
-  auto material = Surface("RaceBarrierMat", {0.85f, 0.2f, 0.15f, 1});
+  auto material = Surface("RaceBarrierMat", Color::White());  // each block half red, half white
+  material->SetMainTexture(world_textures::TwoTone({0.85f, 0.16f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}));
   struct Run {
     std::shared_ptr<Mesh> mesh;
     int pieces = 0;
@@ -155,7 +157,9 @@ void AddGrandstand(Scene& scene, game::WaypointManager& route) {
   GameObject* stand = scene.CreateObject("Grandstand");
   stand->transform().SetPositionAndRotation(base, facing);
   auto concrete = Surface("RaceStandConcrete", {0.62f, 0.62f, 0.6f, 1});
-  auto seats = Surface("RaceStandSeats", {0.15f, 0.35f, 0.75f, 1});
+  auto seats = Surface("RaceStandSeats", Color::White());
+  seats->SetMainTexture(world_textures::Crowd());
+  seats->SetTextureScale(Material::kMainTexture, {6, 0.5f});  // a crowd along each row
   auto steps = BuildBox({90, 1, 2}, {}, "RaceStandStep");
   for (int i = 0; i < 8; ++i) {
     GameObject* s = scene.CreateObject("Step" + std::to_string(i), &stand->transform());

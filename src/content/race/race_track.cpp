@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/art/world_textures.h"
 #include "content/race/race_circuit.h"
 #include "content/test_track/track_pieces.h"
 #include "game/race/waypoint_manager.h"
@@ -142,7 +143,8 @@ void AddGridSlots(Scene& scene, const std::vector<Vec3>& slots, Quat facing) {
 void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
   const float half = kRoadWidth * 0.5f;
   // The road in pieces of about 240 m: a wheel's ray then only meets the piece under it.
-  auto asphalt = Surface("RaceAsphalt", {0.2f, 0.2f, 0.22f, 1});
+  auto asphalt = Surface("RaceAsphalt", {0.22f, 0.22f, 0.24f, 1}, world_textures::Speckle("WorldAsphaltTex", 6, 0.1f));
+  asphalt->SetTextureScale(Material::kMainTexture, {2, 1});
   const int sections = RouteSections(route);
   for (int first = 0, piece = 0; first < sections; first += kRoadPieceSections, ++piece) {
     const std::string name = "Road" + std::to_string(piece);
@@ -158,9 +160,9 @@ void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
            Surface("RaceKerb", Color::White(), Stripes("RaceKerbTex", {0.85f, 0.1f, 0.08f, 1}, Color::White())));
   // Run-off: a sand-coloured band outside the road, then the grass.
   AddDrawn(scene, "RunOffLeft", BuildRouteStrip(route, -half - 7, -half, -0.01f, 6, "RaceRunOffL"),
-           Surface("RaceRunOff", {0.55f, 0.5f, 0.38f, 1}));
+           Surface("RaceRunOff", {0.62f, 0.56f, 0.42f, 1}, world_textures::Speckle("WorldDirtTex", 3, 0.2f)));
   AddDrawn(scene, "RunOffRight", BuildRouteStrip(route, half, half + 7, -0.01f, 6, "RaceRunOffR"),
-           Surface("RaceRunOff2", {0.55f, 0.5f, 0.38f, 1}));
+           Surface("RaceRunOff2", {0.62f, 0.56f, 0.42f, 1}, world_textures::Speckle("WorldDirtTex", 3, 0.2f)));
 
   // Start and finish: a chequered band across the road at WP00.
   const game::RoutePoint start = route.GetRoutePoint(0);
@@ -172,7 +174,8 @@ void AddTrackSurface(Scene& scene, game::WaypointManager& route) {
 
   // Grass round everything, a little below the road so the two never fight.
   // In tiles, so a wheel's ground ray only searches the tile under it.
-  auto grass = Surface("RaceGrass", {0.24f, 0.42f, 0.18f, 1});
+  auto grass = Surface("RaceGrass", {0.3f, 0.5f, 0.22f, 1}, world_textures::MownGrass());
+  grass->SetTextureScale(Material::kMainTexture, {4, 4});  // mown bands about 12 m wide
   auto tile = BuildGroundMesh(kGrassTile, 4);
   for (int x = 0; x < 4; ++x)
     for (int z = 0; z < 4; ++z)

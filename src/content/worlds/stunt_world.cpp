@@ -157,16 +157,30 @@ void AddArenaDressing(StaticWorldBuilder& course, const StuntCourse& c, float x,
     course.Add(*BuildBox({0.6f, 9, 0.6f}), p.barrier, {x + s * (kDeckWidth / 2 + 1), kH + 4.5f, archZ});
   course.Add(*BuildBox({kDeckWidth + 2.6f, 0.6f, 0.6f}), p.barrier, {x, kH + 8.7f, archZ});
   course.Add(*BuildBox({kDeckWidth, 2.2f, 0.2f}), p.arenaSign, {x, kH + 7.2f, archZ}, Quat::Euler(0, 180, 0));
-  // Grandstands facing the course: a raked crowd, a back wall, a roof on posts.
+  // Grandstands facing the course, their top rows level with the deck: a raked crowd, a back wall,
+  // a roof on posts; advertising boards on the ground between them.
   float z0 = c.decks.front().z0, z1 = c.decks.back().z1;
-  static const auto rake = BuildWedge({40, 14, 16}, "StandRake");
-  for (float z = z0 + 40; z < z1 - 20; z += 110) {
-    Vec3 at{x - 52, 7, z};
-    Quat face = Quat::Euler(0, -90, 0);  // the low front edge towards the course
-    course.Add(*rake, p.crowd, at, face);
-    course.Add(*BuildBox({1, 20, 40}), p.standFrame, at + Vec3{-8.5f, 3, 0});
-    course.Add(*BuildBox({20, 0.5f, 42}), p.standFrame, at + Vec3{-1, 13, 0}, Quat::Euler(0, 0, 8));
-    for (float pz : {-19.0f, 19.0f}) course.Add(*BuildBox({0.5f, 6, 0.5f}), p.lampPost, at + Vec3{7, 9, pz});
+  static const auto rake = BuildWedge({40, 18, 16}, "StandRake");
+  static const auto board = BuildBox({14, 3.2f, 0.3f}, {0, 1.6f, 0}, "AdBoard");
+  static const auto tyre = BuildCylinder(0.7f, 0.45f, 10, "Tyre");
+  int stand = 0;
+  for (float z = z0 + 95; z < z1 - 20; z += 120, ++stand) {
+    // Left of the course every 120 m; right of it (past the parkour platforms) every other time.
+    for (float side : {-1.0f, 1.0f}) {
+      if (side > 0 && stand % 2 == 0) continue;
+      Vec3 at{x + side * (side < 0 ? 34.0f : 48.0f), 9, z};
+      Quat face = Quat::Euler(0, side * -90, 0);  // the low front edge towards the course
+      course.Add(*rake, p.crowd, at, face);
+      course.Add(*BuildBox({1, 24, 40}), p.standFrame, at + Vec3{side * 8.5f, 3, 0});
+      course.Add(*BuildBox({20, 0.5f, 42}), p.standFrame, at + Vec3{side, 15, 0}, Quat::Euler(0, 0, side * -8));
+      for (float pz : {-19.0f, 19.0f}) course.Add(*BuildBox({0.5f, 6, 0.5f}), p.lampPost, at + Vec3{-side * 7, 11, pz});
+    }
+    // Between this stand and the next: a board and stacks of tyres.
+    Vec3 gap{x - 26, 0, z + 60};
+    course.Add(*board, p.adBoards[static_cast<size_t>(stand) % p.adBoards.size()], gap, Quat::Euler(0, -90, 0));
+    for (int t = 0; t < 5; ++t)
+      course.Add(*tyre, p.lampPost,
+                 gap + Vec3{6, 0.23f + 0.45f * static_cast<float>(t % 3), -8 + 1.5f * static_cast<float>(t)});
   }
   // Light towers at the course's ends.
   for (float z : {z0 - 10, (z0 + z1) / 2, z1 + 10}) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/worlds/world_textures.h"
+#include "content/art/world_textures.h"
 #include "platform/render/texture.h"
 
 namespace cw::content {
@@ -96,6 +96,15 @@ WorldPalette WorldPalette::Make() {
                            tex::Sign("CAR DEALER", {0.95f, 0.95f, 0.97f, 1}, {0.1f, 0.3f, 0.75f, 1}));
   p.arenaSign =
       Textured("WorldArenaSign", {1, 1, 1, 1}, tex::Sign("STUNT ARENA", {0.85f, 0.12f, 0.1f, 1}, {1, 1, 1, 1}));
+  struct Ad {
+    const char* text;
+    Color board, ink;
+  };
+  for (const Ad& ad :
+       {Ad{"CARWRIGHT", {0.1f, 0.2f, 0.6f, 1}, {1, 1, 1, 1}}, Ad{"NITRO", {0.1f, 0.1f, 0.12f, 1}, {0.2f, 0.9f, 1, 1}},
+        Ad{"BIG AIR", {0.98f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.12f, 1}}})
+    p.adBoards.push_back(
+        Textured(std::string("WorldAd_") + ad.text, {1, 1, 1, 1}, tex::Sign(ad.text, ad.board, ad.ink)));
   p.flags = {Solid("WorldFlagRed", {0.9f, 0.15f, 0.12f, 1}), Solid("WorldFlagYellow", {0.98f, 0.8f, 0.1f, 1}),
              Solid("WorldFlagBlue", {0.15f, 0.35f, 0.9f, 1}), Solid("WorldFlagGreen", {0.15f, 0.7f, 0.3f, 1})};
   p.roof = Solid("WorldRoof", {0.38f, 0.36f, 0.35f, 1});

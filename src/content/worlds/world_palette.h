@@ -18,6 +18,7 @@ struct WorldPalette {
   std::shared_ptr<Material> roofTiles, kerb, zebra, chevron, rumble, mownGrass, crowd, standFrame, roofUnit, hedge,
       palmLeaves, skylineGlass, tuningSign, carShopSign, arenaSign;
   std::array<std::shared_ptr<Material>, 4> flags;
+  std::vector<std::shared_ptr<Material>> adBoards;  // the stunt arena's advertising boards
   std::shared_ptr<Material> roof, trunk, leaves, lampPost, lampGlow, barrier, rampRed, rampYellow, rampBlue, container,
       tntRed, gate, coin, diamond, checkpoint, boost, gravity, shopSign;
 

@@ -81,7 +81,7 @@ void RegisterWorldScenes(Engine& engine) {
   });
   engine.scenes().Register("StuntOverview", [](Scene& scene) {
     BuildStuntWorld(scene.engine(), scene);
-    AddOverviewCamera(scene, {260, 120, -520}, {24, -35, 0});
+    AddOverviewCamera(scene, {95, 55, -480}, {22, -32, 0});
   });
 }
 

@@ -41,6 +41,8 @@ std::shared_ptr<Texture> ZebraBars();
 std::shared_ptr<Texture> Chevrons();
 // Red and white blocks along v (kerbs, deck edges).
 std::shared_ptr<Texture> RumbleStrip();
+// Two colours side by side across u, unfiltered (barrier blocks, half red, half white).
+std::shared_ptr<Texture> TwoTone(Color left, Color right);
 // Rippled water, tiling.
 std::shared_ptr<Texture> Water();
 // Mown grass: two tones in bands across u, speckled.

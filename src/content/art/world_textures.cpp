@@ -1,4 +1,4 @@
-#include "content/worlds/world_textures.h"
+#include "content/art/world_textures.h"
 
 #include <array>
 #include <atomic>
@@ -229,6 +229,13 @@ std::shared_ptr<Texture> RumbleStrip() {
   return Cached("WorldRumble", 4, 32, [](int, int y) {
     return (y / 8) % 2 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.85f, 0.12f, 0.1f, 1};
   });
+}
+
+std::shared_ptr<Texture> TwoTone(Color left, Color right) {
+  auto t = Cached("WorldTwoTone_" + Key(left) + "_" + Key(right), 2, 1,
+                  [left, right](int x, int) { return x ? right : left; });
+  t->filterMode = TextureFilter::Point;
+  return t;
 }
 
 std::shared_ptr<Texture> Water() {
