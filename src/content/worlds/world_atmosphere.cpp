@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/worlds/world_pieces.h"
 #include "content/art/world_textures.h"
+#include "content/worlds/world_pieces.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
