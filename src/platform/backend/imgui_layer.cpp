@@ -57,6 +57,8 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(SdlWindow& window, std::string& e
 
   static const ImWchar kDebugRanges[] = {0x0020, 0x00FF, 0};
   layer->debugFont_ = AddFont(CW_FONT_PATH, 15.0f, kDebugRanges);
+  for (auto& sizes : layer->fonts_)
+    for (int i = 0; i < kSizeCount; ++i) sizes[i].baseLast = BaseLast(kSizes[i]);
   // One small size to draw with before the sizes the UI asks for are baked.
   for (int b = 0; b < 2; ++b) layer->Bake(layer->fonts_[b][1], b ? CW_FONT_BOLD_PATH : CW_FONT_PATH, kSizes[1]);
   io.FontDefault = layer->debugFont_;
@@ -82,7 +84,8 @@ bool ImGuiLayer::WantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
 bool ImGuiLayer::WantsKeyboard() const { return ImGui::GetIO().WantCaptureKeyboard; }
 
 ImFont* ImGuiLayer::Bake(Baked& baked, const char* path, float pixels) {
-  auto ranges = std::make_unique<std::vector<unsigned short>>(std::vector<unsigned short>{0x0020, 0x00FF});
+  baked.baseLast = BaseLast(pixels);
+  auto ranges = std::make_unique<std::vector<unsigned short>>(std::vector<unsigned short>{0x0020, baked.baseLast});
   for (unsigned c : baked.extra) {
     ranges->push_back(static_cast<unsigned short>(c));
     ranges->push_back(static_cast<unsigned short>(c));
@@ -104,7 +107,7 @@ ImFont* ImGuiLayer::Bake(Baked& baked, const char* path, float pixels) {
 void ImGuiLayer::AskForCharacters(Baked& baked, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     unsigned c = NextCodePoint(text, i);
-    if (c <= 0xFF || c > 0xFFFF) continue;
+    if ((c >= 0x20 && c <= baked.baseLast) || c < 0x20 || c > 0xFFFF) continue;
     if (baked.font && baked.font->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
     auto at = std::lower_bound(baked.extra.begin(), baked.extra.end(), c);
     if (at != baked.extra.end() && *at == c) continue;
@@ -138,7 +141,8 @@ void ImGuiLayer::BakeRequestedFonts() {
   for (int b = 0; b < 2; ++b)
     for (int i = 0; i < kSizeCount; ++i)
       if (fonts_[b][i].wanted) Bake(fonts_[b][i], b ? CW_FONT_BOLD_PATH : CW_FONT_PATH, kSizes[i]);
-  if (!glReady_) return;
+  // Before the first frame the atlas is only described: that frame's start bakes and uploads it.
+  if (!glReady_ || !texDataFreed_) return;
   // The whole atlas is baked again and the CPU copy let go.
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();

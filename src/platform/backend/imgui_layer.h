@@ -30,8 +30,8 @@ class ImGuiLayer {
 
   // Glyph atlases at the sizes drawn, without oversampling: a label asks for its pixel size and
   // gets the nearest size baked so far at or above it (drawn at most 1.5× smaller, so it stays
-  // sharp); a size not baked yet is baked before the next frame. Each size holds Latin-1 and
-  // whatever other characters `text` (when given) brings.
+  // sharp); a size not baked yet is baked before the next frame. Each size holds Latin-1 (ASCII
+  // from 64 px up) and whatever other characters `text` (when given) brings.
   ImFont* Font(bool bold, float pixels, std::string_view text = {});
   // Bakes the sizes asked for since the last bake and uploads the atlas; outside an ImGui frame.
   void BakeRequestedFonts();
@@ -48,9 +48,13 @@ class ImGuiLayer {
   struct Baked {
     ImFont* font = nullptr;
     bool wanted = false;
-    std::vector<unsigned> extra;                          // characters beyond Latin-1, sorted
+    unsigned short baseLast = 0xFF;                       // baked from U+0020 to this
+    std::vector<unsigned> extra;                          // characters beyond that, sorted
     std::unique_ptr<std::vector<unsigned short>> ranges;  // what ImGui bakes (it keeps the pointer)
   };
+  // Big sizes hold printable ASCII (plus what labels bring), smaller ones all of Latin-1: a big
+  // glyph costs its area in baking time and atlas memory, and big text is mostly titles.
+  static unsigned short BaseLast(float pixels) { return pixels >= 64 ? 0x7E : 0xFF; }
   void AskForCharacters(Baked& baked, std::string_view text);
   ImFont* Bake(Baked& baked, const char* path, float pixels);
   Baked fonts_[2][kSizeCount];

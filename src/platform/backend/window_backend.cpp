@@ -198,6 +198,8 @@ bool WindowBackend::PumpEvents() {
     if (Scene* scene = engine_->activeScene(); scene && scene->name() != fontsScene_) {
       fontsScene_ = scene->name();
       if (auto* ui = engine_->GetSystem<UiSystem>()) {
+        // Laid out for this window, so the sizes asked for are the sizes drawn.
+        if (auto* input = engine_->GetSystem<InputSystem>()) ui->SetScreenSize(input->screenSize());
         ui->CollectDrawItems(uiItems_);
         painter_->RequestFonts(uiItems_);
       }
@@ -234,7 +236,8 @@ void WindowBackend::Draw() {
     ui->CollectDrawItems(uiItems_);
     painter_->Paint(uiItems_, list, static_cast<float>(h), engine_->time().frameCount);
   }
-  if (AdsService* ads = engine_->services().ads)
+  // The break's font is asked for only while a break shows, so no frame bakes it for nothing.
+  if (AdsService* ads = engine_->services().ads; ads && ads->Showing() == AdFormat::RewardedVideo)
     AdPanel{}.Paint(*ads, list, imgui_->Font(true, 64), static_cast<float>(w), static_cast<float>(h));
   list.PopClipRect();
   list.PopTextureID();

@@ -58,6 +58,9 @@ class UiSystem : public EngineSystem {
 
   void OnInput(Engine& engine) override;
   void OnAfterLateUpdate(Engine& engine) override;
+  // The screen the canvases lay out for; set from the input system each frame, and by a window
+  // that lays the UI out before its first frame.
+  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
 
  private:
   struct Pointer {
