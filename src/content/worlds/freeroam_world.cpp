@@ -1,5 +1,6 @@
 #include "content/worlds/freeroam_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,7 +43,13 @@ void AddGround(StaticWorldBuilder& world, const WorldPalette& p) {
           heights.push_back(GroundHeight(centre.x - kTileSize / 2 + cell * static_cast<float>(x),
                                          centre.z - kTileSize / 2 + cell * static_cast<float>(z)));
       auto grid = BuildHeightGrid(heights, kCells + 1, kCells + 1, {cell, cell}, "Ground");
-      world.Add(*grid, p.grass, centre, {}, Vec3::One(), StaticCollision::Ground);
+      // A flat tile collides as one quad of the same plane: a third of the world's ground, whose
+      // 3,200 triangles a tile cost collision-tree time at load for nothing.
+      bool flat = std::all_of(heights.begin(), heights.end(), [&](float h) { return h == heights.front(); });
+      world.Add(*grid, p.grass, centre, {}, Vec3::One(), flat ? StaticCollision::None : StaticCollision::Ground);
+      if (flat)
+        world.AddCollider(*FlatStrip(kTileSize, kTileSize), centre + Vec3{0, heights.front(), 0}, {}, Vec3::One(),
+                          StaticCollision::Ground);
     }
 }
 

@@ -42,7 +42,13 @@ void StaticWorldBuilder::Add(const Mesh& part, const std::shared_ptr<Material>& 
     slot.second = material;
   }
   AppendMesh(*slot.first, part, position, rotation, scale);
+  AddCollider(part, position, rotation, scale, collision);
+}
+
+void StaticWorldBuilder::AddCollider(const Mesh& part, Vec3 position, Quat rotation, Vec3 scale,
+                                     StaticCollision collision) {
   if (collision == StaticCollision::None) return;
+  Tile t = TileOf(position);
   CollisionBatch& batch = collision_[{t.x, t.z, static_cast<int>(collision)}];
   auto base = static_cast<uint32_t>(batch.vertices.size());
   for (Vec3 v : part.vertices()) batch.vertices.push_back(position + rotation * Scale(v, scale));

@@ -29,6 +29,8 @@ class StaticWorldBuilder {
 
   void Add(const Mesh& part, const std::shared_ptr<Material>& material, Vec3 position, Quat rotation = {},
            Vec3 scale = Vec3::One(), StaticCollision collision = StaticCollision::None);
+  // Collision only: `part` joins the tile's ground or road triangle mesh and is not drawn.
+  void AddCollider(const Mesh& part, Vec3 position, Quat rotation, Vec3 scale, StaticCollision collision);
   // An upright box collider (a building, a wall) in the tile of `center`.
   void AddBox(Vec3 center, Vec3 size, Quat rotation = {}, std::string name = "Box");
   // Creates the objects under "World". Call once, after everything is added.
