@@ -8,6 +8,7 @@
 
 #include "driving_fixture.h"
 #include "game/car/car_collision.h"
+#include "game/controls/gas_button.h"
 #include "game/core/profile_keys.h"
 #include "game/driving/challenge_rules.h"
 #include "game/driving/event_properties.h"
@@ -115,6 +116,62 @@ TEST_F(Challenges, ATimeTrialWonPaysOnceRaisesItsLevelAndPutsTheNextLevelsStartI
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, trigger);
   EXPECT_GT(Properties(next).winCash, start.winCash);
+}
+
+// "GO" holds the gas pedal for its second, as a player's press would, and lets only its own press go.
+TEST_F(Challenges, GoLaunchesTheCarThroughTheGasPedal) {
+  for (bool playerHolds : {false, true}) {
+    store.SetInt("Cash", 5000);
+    MenuController& m = Open("Freeroam2");
+    game::GasButton* gas = m.gasButton.Get();
+    ASSERT_NE(gas, nullptr);
+    Enter(Start("TimeTrial", 0));
+    Click(std::string(kOffer) + "/OfferAccept");
+    Click(Path("BetPanel/BetCard/AcceptBet"));
+    if (playerHolds) gas->Hold(true, false);
+    Seconds(3.5f + 0.3f);  // 0.5 s, then 3, 2, 1 a second each, then GO
+    ASSERT_EQ(TextOf(m.challengeUi.countdownLabel), "GO!");
+    EXPECT_TRUE(game::GasButton::pressed);
+    EXPECT_GT(Car()->gasInput, 0.9f) << playerHolds;
+    Seconds(1.0f);
+    EXPECT_GT(Car()->Speed(), 10.0f) << playerHolds;  // km/h
+    EXPECT_EQ(game::GasButton::pressed, playerHolds);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(Car()->gasInput, playerHolds ? 1.0f : 0.0f);
+    Operations::Call(m, "CancelEvent");
+    Frames(2);
+  }
+}
+
+// The bet panel's video offer: with no video nothing changes; a video started zeroes this
+// attempt's bet (the lose label counts down to 0) and the challenge then starts without paying.
+TEST_F(Challenges, TheVideoOfferStartsAnUnaffordableBetWithZeroCash) {
+  store.SetInt("Cash", 0);
+  MenuController& m = Open("Freeroam2");
+  GameObject* trigger = Start("TimeTrial", 0);
+  ASSERT_GT(Properties(trigger).loseCash, 0);
+  Enter(trigger);
+  Click(std::string(kOffer) + "/OfferAccept");
+  ASSERT_TRUE(Shown(m.challengeUi.videoButton));
+  EXPECT_FALSE(m.challengeUi.acceptBetButton->interactable);
+
+  Click(Path("BetPanel/BetCard/VideoButton"));  // ads not started: no video, the bet stands
+  EXPECT_FALSE(m.zeroLose);
+  EXPECT_TRUE(Shown(m.messagePopup));
+  Operations::Call(m, "DisableMessage");
+
+  local->ads.Initialize("cw0a7k3x9");
+  Seconds(1.2f);  // the bet panel stands the game still; the ads load on real time
+  ASSERT_TRUE(local->ads.IsRewardedVideoAvailable());
+  Click(Path("BetPanel/BetCard/VideoButton"));
+  EXPECT_TRUE(m.zeroLose);
+  EXPECT_FALSE(Shown(m.challengeUi.videoButton));
+  EXPECT_TRUE(m.challengeUi.acceptBetButton->interactable);
+  Seconds(5.5f);  // the bonus break, while the lose label counts down
+  EXPECT_EQ(TextOf(m.challengeUi.betLoseLabel), "0");
+  Click(Path("BetPanel/BetCard/AcceptBet"));
+  EXPECT_TRUE(m.eventRunning);
+  EXPECT_EQ(Cash(), 0);
 }
 
 TEST_F(Challenges, ATimeTrialOutOfTimeFailsAndLaterPassesPayNothing) {

@@ -121,7 +121,7 @@ void BuildBetPanel(DrivingUi& ui, GameObject& slot) {
                                 .fontSize = 26,
                                 .hasIcon = true,
                                 .icon = Icon::Play},
-                               ui.target, "RewardedVideoRequest");
+                               ui.target, "ZeroBetVideo");
   w.videoButton = &video->gameObject();
   w.videoLabel = CaptionOf(video);
   AddFade(s, 0, 1, 0.25f);

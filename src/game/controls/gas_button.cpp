@@ -19,6 +19,12 @@ void GasButton::Hold(bool pressing, bool byDevice, float level) {
   if (sources.held() != was) Apply(sources.held());
 }
 
+void GasButton::HoldForGame(bool pressing) {
+  const bool was = sources.held();
+  sources.game = pressing;
+  if (sources.held() != was) Apply(sources.held());
+}
+
 void GasButton::Apply(bool pressing) {
   direction = pressing ? kPressDirection : kReleaseDirection;
   TurnPivot(gasSpritePivot, {pressing ? kPressedAngle : 0.0f, 0, 0});

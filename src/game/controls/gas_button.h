@@ -30,6 +30,9 @@ class GasButton : public Behaviour<GasButton>, public PointerHandler {
   // The press event: by a finger, or by a device with how far it pushes (a trigger's travel).
   void OnPress(bool pressing) { Hold(pressing, false); }
   void Hold(bool pressing, bool byDevice, float level = 1);
+  // The game's own press (a challenge's "GO"), apart from the player's, so letting it go never
+  // releases a pedal the player holds.
+  void HoldForGame(bool pressing);
   // Pushes `input` to the car and, while pressed, turns the brake-light flares off.
   void Pressed();
 

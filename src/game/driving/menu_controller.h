@@ -496,6 +496,9 @@ class MenuController : public Behaviour<MenuController>, public MarketHost {
   void CheckForNextLeague();
   void NextLeague();
   void ReduceLoseText();
+  // The bet panel's video offer (menu_controller_market.cpp): a video started makes this
+  // attempt's bet zero (`zeroLose`, the lose label counting down to 0) and lets it be accepted.
+  void ZeroBetVideo();
   // ---- Speed cameras (menu_controller_speed_cameras.cpp) ----------------------------------------
   void SpeedCamera();
   void DisableCapturedSpeed();

@@ -415,11 +415,12 @@ Routine MenuController::CountDown() {
     car->canControl = true;
     car->handbrakeInput = 0;
   }
-  GasButton::pressed = true;
+  // "GO" launches the car: the gas pedal is held for the second the word shows.
+  if (GasButton* gas = gasButton.Get()) gas->HoldForGame(true);
   play(3);
   SetText(challengeUi.countdownLabel, "GO!");
   co_await Seconds{1};
-  GasButton::pressed = false;
+  if (GasButton* gas = gasButton.Get()) gas->HoldForGame(false);
   SetShown(challengeUi.startPanel, false);
 }
 

@@ -100,6 +100,7 @@ void MenuController::BindChallengeOperations(OperationBinder<MenuController>& b)
   b.Add("CheckForNextLeague", &C::CheckForNextLeague);
   b.Add("NextLeague", &C::NextLeague);
   b.Add("ReduceLoseText", &C::ReduceLoseText);
+  b.Add("ZeroBetVideo", &C::ZeroBetVideo);
   b.Add("SpeedCamera", &C::SpeedCamera);
   b.Add("DisableCapturedSpeed", &C::DisableCapturedSpeed);
   b.Add("DisableTooSlow", &C::DisableTooSlow);

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/blur_effect.h"
+#include "platform/ui/button.h"
 #include "platform/ui/format.h"
 #include "platform/ui/label.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -106,6 +107,18 @@ void MenuController::RewardeVideo() {
   }
   Money().Add(Wallet::kCash, kRewardedVideoCash);
   UpdateTopBar();
+}
+
+void MenuController::ZeroBetVideo() {
+  if (!eventMenu || zeroLose || eventRunning) return;
+  if (!StartRewardedVideo(engine())) {
+    OpenMessage(std::string(kNoVideoMessage));
+    return;
+  }
+  zeroLose = true;
+  SetShown(challengeUi.videoButton, false);
+  if (Button* accept = challengeUi.acceptBetButton.Get()) accept->interactable = true;
+  ReduceLoseText();
 }
 
 // The advertisement countdown ends here; with nothing to interrupt play on this platform it only
