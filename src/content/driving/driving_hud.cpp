@@ -203,6 +203,7 @@ DrivingHud BuildDrivingHud(DrivingUi& ui) {
 
   // Slots first, so the dial and buttons draw over whatever fills them.
   hud.overlay = Slot(*root, "OverlaySlot");
+  hud.worldLabels = Slot(*root, "WorldLabelSlot");
   hud.eventTriggers = Slot(*root, "EventTriggerParent");
   m.eventTriggerParent = hud.eventTriggers;
   hud.controls = Slot(*root, "ControlsSlot");

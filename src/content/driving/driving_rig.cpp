@@ -70,6 +70,7 @@ DrivingRig AddDrivingRig(Scene& scene) {
   rig.hud = BuildDrivingHud(ui);
   BuildScoreWidgets(ui, rig.hud);
   BuildWorldPanels(ui, rig.hud);
+  BuildWorldIconLabels(ui, rig.hud);
   BuildChallengePanels(ui, rig.hud);
   BuildPauseMenu(ui);
   rig.hud.topBar = BuildTopBar(ui);

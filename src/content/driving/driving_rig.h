@@ -19,6 +19,7 @@ namespace cw::content {
 struct DrivingHud {
   GameObject* root = nullptr;           // "GamePlayUI": everything shown while driving
   GameObject* overlay = nullptr;        // "OverlaySlot": full-screen tints under everything (zero gravity)
+  GameObject* worldLabels = nullptr;    // "WorldLabelSlot": labels drawn over the world's icons
   GameObject* controls = nullptr;       // "ControlsSlot": touch controls (pedals, nitro, handbrake)
   GameObject* arrows = nullptr;         // "ArrowControls": the arrow steering group
   GameObject* steeringWheel = nullptr;  // "SteeringWheelControls": the wheel steering group

@@ -34,6 +34,8 @@ void BuildDrivingPopups(DrivingUi& ui);
 void BuildScoreWidgets(DrivingUi& ui, DrivingHud& hud);
 // The pickups' and zones' panels: diamond, map, locked map, zero gravity, shop entrance, warnings.
 void BuildWorldPanels(DrivingUi& ui, DrivingHud& hud);
+// The cards over the world's icons in "WorldLabelSlot" (speed cameras: name, speed, cash).
+void BuildWorldIconLabels(DrivingUi& ui, DrivingHud& hud);
 // The challenge and speed-camera panels: offer, bet, dashboards, countdown, results, capture.
 void BuildChallengePanels(DrivingUi& ui, DrivingHud& hud);
 // The frozen frame: a stretched picture on its own canvas below the HUD.

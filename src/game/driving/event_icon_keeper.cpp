@@ -6,6 +6,7 @@
 #include "game/core/the_manager.h"
 #include "game/driving/event_properties.h"
 #include "game/driving/speed_camera_keeper.h"
+#include "game/driving/world_icon_labels.h"
 #include "platform/ui/format.h"
 
 namespace cw::game {
@@ -14,6 +15,9 @@ void EventIconKeeper::Start() {
   GameObject* start = gameObject().parentObject();
   auto* event = start ? start->GetComponentInChildren<EventProperties>(true) : nullptr;
   if (!event || event->eventType != "SpeedCamera") return;
+  // An icon without labels of its own gets a card on the HUD that follows it.
+  if (!eventNameLabel && !eventPurposeLabel && !eventCashLabel)
+    if (WorldIconLabels* labels = WorldIconLabels::_instance.Get()) labels->Attach(*this);
   auto* camera = start->GetComponentInChildren<SpeedCameraKeeper>(true);
   const float speed = camera ? std::ceil(camera->requiredSpeed * TheManager::mileMultiplier) : 0;
   if (Label* l = eventNameLabel.Get()) l->text = "SPEED CAMERA";

@@ -8,7 +8,8 @@ namespace cw::game {
 
 // The three labels of a speed-camera icon: name, purpose and cash. On its first frame, when its
 // parent start is a speed camera, it writes "SPEED CAMERA", the required speed in the shown unit
-// (rounded up) and the cash reward.
+// (rounded up) and the cash reward. Without labels of its own it takes a card from the HUD's
+// WorldIconLabels, which draws them over the icon.
 class EventIconKeeper : public Behaviour<EventIconKeeper> {
  public:
   static constexpr std::string_view kTypeName = "EventIconKeeper";
