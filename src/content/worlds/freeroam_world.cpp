@@ -62,6 +62,7 @@ void AddHarbour(Scene& scene, StaticWorldBuilder& world, const WorldPalette& p) 
   sea->AddComponent<MeshRenderer>()->SetMaterial(p.water);
   sea->AddComponent<game::Animationtexture>()->Animationspeed = {0.004f, 0.01f};
   world.Add(*BuildBox({1200, 4.2f, 1.5f}), p.concrete, {0, -2, kHarbourZ}, {});
+  world.Add(*FlatStrip(1200, 29, 6), p.plaza, {0, 0.02f, kHarbourZ + 15.5f}, Quat::Euler(0, 90, 0));  // the quay
   world.Add(*FlatStrip(1200, 0.5f), p.kerbLine, {0, 0.02f, kHarbourZ + 1.2f}, Quat::Euler(0, 90, 0));
   static const auto bollard = BuildCylinder(0.25f, 0.8f, 8, "Bollard");
   for (float x = -560; x <= 560; x += 14) world.Add(*bollard, p.lampPost, {x, 0.4f, kHarbourZ + 0.6f});
@@ -241,12 +242,14 @@ void AddBorders(StaticWorldBuilder& world, const WorldPalette& p) {
     world.Add(*BuildBox({58, 1.5f, 0.3f}), p.lampPost, {x, 0.75f, -505}, {});
     world.AddBox({x, 1, -505}, {58, 2, 0.3f}, {}, "HarbourFence");
   }
-  // Containers on the quay behind it.
+  // Containers on the quay behind it, every third one on another.
   Random random(7);
+  static const auto container = BuildBox({12, 2.6f, 2.5f}, {}, "Container");
   for (int k = 0; k < 24; ++k) {
-    Vec3 at{-400 + 34 * static_cast<float>(k), 1.3f + (k % 3 == 0 ? 2.6f : 0), -520};
-    world.Add(*BuildBox({12, 2.6f, 2.5f}), k % 2 ? p.container : p.rampRed, at,
-              Quat::Euler(0, random.Range(-8.0f, 8.0f), 0));
+    Vec3 at{-400 + 34 * static_cast<float>(k), 1.3f, -520};
+    Quat turn = Quat::Euler(0, random.Range(-8.0f, 8.0f), 0);
+    world.Add(*container, k % 2 ? p.container : p.rampRed, at, turn);
+    if (k % 3 == 0) world.Add(*container, k % 2 ? p.rampRed : p.container, at + Vec3{0, 2.6f, 0}, turn);
   }
 }
 

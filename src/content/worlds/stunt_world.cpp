@@ -171,7 +171,7 @@ void AddArenaDressing(StaticWorldBuilder& course, const StuntCourse& c, float x,
       Vec3 at{x + side * (side < 0 ? 34.0f : 48.0f), 9, z};
       Quat face = Quat::Euler(0, side * -90, 0);  // the low front edge towards the course
       course.Add(*rake, p.crowd, at, face);
-      course.Add(*BuildBox({1, 24, 40}), p.standFrame, at + Vec3{side * 8.5f, 3, 0});
+      course.Add(*BuildBox({1, 24, 40}), p.rampBlue, at + Vec3{side * 8.5f, 3, 0});
       course.Add(*BuildBox({20, 0.5f, 42}), p.standFrame, at + Vec3{side, 15, 0}, Quat::Euler(0, 0, side * -8));
       for (float pz : {-19.0f, 19.0f}) course.Add(*BuildBox({0.5f, 6, 0.5f}), p.lampPost, at + Vec3{-side * 7, 11, pz});
     }
@@ -280,6 +280,18 @@ void BuildStuntWorld(Engine& engine, Scene& scene) {
       for (int tx = 0; tx < 4; ++tx) {
         Vec3 centre{-600 + 400.0f * static_cast<float>(tx), 0, -600 + 400.0f * static_cast<float>(tz)};
         ground.Add(*FlatStrip(400, 400, 4), palette.mownGrass, centre, {}, Vec3::One(), StaticCollision::Ground);
+      }
+    // Between and beside the courses: sponsors' cubes and low stacks of tyres, seen from the decks.
+    static const auto cube = BuildBox({7, 7, 7}, {0, 3.5f, 0}, "SponsorCube");
+    static const auto tyres = BuildCylinder(0.7f, 1.4f, 10, "TyreStack");
+    int k = 0;
+    for (float x : {-240.0f, -80.0f, 80.0f, 240.0f})
+      for (float z = -330; z < 640; z += 90, ++k) {
+        ground.Add(*cube, palette.adBoards[static_cast<size_t>(k) % palette.adBoards.size()], {x, 0, z},
+                   Quat::Euler(0, 20.0f * static_cast<float>(k % 5), 0));
+        for (int t = 0; t < 6; ++t)
+          ground.Add(*tyres, t % 2 ? palette.lampPost : palette.marking,
+                     {x + 10 + 1.5f * static_cast<float>(t), 0.7f, z + 30});
       }
     ground.Finish();
   }

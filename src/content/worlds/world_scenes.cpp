@@ -77,11 +77,11 @@ void RegisterWorldScenes(Engine& engine) {
   engine.scenes().Register(std::string(game::scenes::kStunt), BuildStuntScene);
   engine.scenes().Register("Freeroam2Overview", [](Scene& scene) {
     BuildFreeroamWorld(scene.engine(), scene);
-    AddOverviewCamera(scene, {330, 190, -330}, {32, -42, 0});
+    AddOverviewCamera(scene, {300, 110, -300}, {26, -45, 0});
   });
   engine.scenes().Register("StuntOverview", [](Scene& scene) {
     BuildStuntWorld(scene.engine(), scene);
-    AddOverviewCamera(scene, {95, 55, -480}, {22, -32, 0});
+    AddOverviewCamera(scene, {70, 48, -440}, {14, -43, 0});
   });
 }
 
