@@ -1,52 +1,94 @@
 #include "platform/core/log.h"
 
-#include <sys/time.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
 
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <set>
 
 namespace cw {
 
 namespace {
-LogLevel g_minLevel = LogLevel::Info;
-std::FILE* g_file = nullptr;
+// "2026-12-25 03:52:01.123 [info] text", local time, on stderr and in the file alike.
+constexpr const char* kPattern = "%Y-%m-%d %H:%M:%S.%e [%l] %v";
+// A run whose log grows past this starts a new file inside the same rotation (a runaway loop
+// cannot fill the disk).
+constexpr size_t kMaxFileBytes = 32u << 20;
+constexpr size_t kKeptRuns = 2;  // besides the current one
 
-const char* Label(LogLevel level) {
+spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
     case LogLevel::Debug:
-      return "debug";
+      return spdlog::level::debug;
     case LogLevel::Info:
-      return "info";
+      return spdlog::level::info;
     case LogLevel::Warning:
-      return "warning";
+      return spdlog::level::warn;
     case LogLevel::Error:
-      return "error";
+      return spdlog::level::err;
   }
-  return "";
+  return spdlog::level::info;
 }
-// "2026-12-25 03:52:01.123", local time.
-std::string Timestamp() {
-  timeval now{};
-  ::gettimeofday(&now, nullptr);
-  std::tm local{};
-  ::localtime_r(&now.tv_sec, &local);
-  char text[32];
-  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return fmt::format("{}.{:03d}", std::string_view(text, n), static_cast<int>(now.tv_usec / 1000));
+
+// The logger and its sinks: stderr from the start, the file once OpenLogFile named it. Not
+// spdlog's global registry, so nothing else in the process shares or replaces it.
+struct Sinks {
+  std::mutex mutex;  // OpenLogFile swaps the file sink while other threads may log
+  LogLevel minLevel = LogLevel::Info;
+  std::shared_ptr<spdlog::logger> logger;
+  std::shared_ptr<spdlog::sinks::sink> stderrSink;
+  std::shared_ptr<spdlog::sinks::sink> fileSink;
+
+  Sinks() {
+    stderrSink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    Rebuild();
+  }
+  void Rebuild() {
+    std::vector<spdlog::sink_ptr> sinks{stderrSink};
+    if (fileSink) sinks.push_back(fileSink);
+    logger = std::make_shared<spdlog::logger>("carwright", sinks.begin(), sinks.end());
+    logger->set_pattern(kPattern);
+    logger->set_level(spdlog::level::trace);  // our own minimum applies before formatting
+    logger->flush_on(spdlog::level::trace);   // a crash loses no line
+  }
+};
+// Never destroyed: a static's destructor may still log at exit.
+Sinks& TheSinks() {
+  static Sinks* sinks = new Sinks;
+  return *sinks;
 }
 }  // namespace
 
-void SetMinLogLevel(LogLevel level) { g_minLevel = level; }
+void SetMinLogLevel(LogLevel level) {
+  Sinks& s = TheSinks();
+  std::lock_guard lock(s.mutex);
+  s.minLevel = level;
+}
 
-// Each run starts a new file; the two runs before it stay as PATH.1 and PATH.2.
+// Each run starts a new file; the two runs before it stay as NAME.1.log and NAME.2.log.
 void OpenLogFile(const std::string& path) {
-  if (g_file) std::fclose(g_file);
-  std::error_code ec;
-  std::filesystem::rename(path + ".1", path + ".2", ec);
-  std::filesystem::rename(path, path + ".1", ec);
-  g_file = std::fopen(path.c_str(), "w");
+  Sinks& s = TheSinks();
+  std::string error;
+  {
+    std::lock_guard lock(s.mutex);
+    s.fileSink.reset();
+    try {
+      s.fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxFileBytes, kKeptRuns, true);
+    } catch (const spdlog::spdlog_ex& e) {
+      error = e.what();
+    }
+    s.Rebuild();
+  }
+  if (!error.empty()) LogWarning("the log file {} cannot be written ({}); logging to stderr only", path, error);
+}
+
+void CloseLogFile() {
+  Sinks& s = TheSinks();
+  std::lock_guard lock(s.mutex);
+  s.fileSink.reset();
+  s.Rebuild();
 }
 
 std::string LogValue(std::string_view value, size_t maxBytes) {
@@ -57,21 +99,19 @@ std::string LogValue(std::string_view value, size_t maxBytes) {
 }
 
 void LogLine(LogLevel level, std::string_view text) {
-  if (level < g_minLevel) return;
+  Sinks& s = TheSinks();
+  std::lock_guard lock(s.mutex);
+  if (level < s.minLevel) return;
   std::string capped;
   std::string_view message = text;
   if (text.size() > kLogLineBytes) message = capped = LogValue(text, kLogLineBytes);
-  const std::string when = Timestamp();
-  std::fprintf(stderr, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()), message.data());
-  if (g_file) {
-    std::fprintf(g_file, "%s [%s] %.*s\n", when.c_str(), Label(level), static_cast<int>(message.size()),
-                 message.data());
-    std::fflush(g_file);
-  }
+  s.logger->log(ToSpd(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
 bool FirstTime(std::string_view key) {
+  static std::mutex mutex;
   static std::set<std::string, std::less<>> seen;
+  std::lock_guard lock(mutex);
   if (seen.find(key) != seen.end()) return false;
   seen.emplace(key);
   return true;

@@ -8,9 +8,11 @@ namespace cw {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// Log lines go to stderr and, once OpenLogFile was called, to a file beside the profile.
+// Log lines go to stderr and, once OpenLogFile was called, to a file beside the profile (through
+// spdlog: a timestamp and the level on every line; the file rotates per run, keeping three).
 void LogLine(LogLevel level, std::string_view message);
 void OpenLogFile(const std::string& path);
+void CloseLogFile();  // back to stderr only
 void SetMinLogLevel(LogLevel level);
 inline constexpr size_t kLogValueBytes = 200;
 // Returns true the first time `key` is seen, so repeated faults log once.
