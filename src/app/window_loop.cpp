@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
+#include "platform/services/display_settings.h"
 
 #if defined(CW_HAS_BACKEND)
 #include "platform/backend/window_backend.h"
@@ -71,6 +72,11 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   // after S seconds is the same on every machine.
   const bool fixedStep = !options.screenshot.empty();
   config.paced = !fixedStep;
+  // The player's stored choices (the game put them in the display settings at start).
+  if (const DisplaySettings* display = engine.services().display) {
+    config.window.vsync = display->vSync();
+    config.window.fullscreen = display->fullScreen();
+  }
   if (fixedStep) config.window.vsync = false;
 
   std::string error;

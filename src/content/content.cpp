@@ -16,6 +16,7 @@
 #include "content/traffic/traffic_cars.h"
 #include "content/ui/saving_banner.h"
 #include "content/worlds/world_scenes.h"
+#include "game/core/shell_settings.h"
 #include "platform/core/engine.h"
 
 namespace cw::content {
@@ -36,6 +37,8 @@ void RegisterContent(Engine& engine) {
   RegisterMapContent(engine);
   RegisterSceneWarmUps(engine);
   if (!engine.GetSystem<SavingBannerSystem>()) engine.AddSystem(std::make_unique<SavingBannerSystem>(engine));
+  if (!engine.GetSystem<game::ShellSettingsSystem>())
+    engine.AddSystem(std::make_unique<game::ShellSettingsSystem>(engine));
 }
 
 }  // namespace cw::content

@@ -2,6 +2,7 @@
 // the wallet, the car card and the main buttons.
 #include "content/garage/garage_ui.h"
 
+#include "content/ui/key_bindings_screen.h"
 #include "content/ui/ui_kit.h"
 #include "game/cameras/camera_rotate_around_object.h"
 #include "game/cameras/camera_rotate_button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -98,6 +100,12 @@ void BuildGarageUi(Scene& scene, game::MainGarageManager& garage, GameObject& ta
   BuildDialogs(ui);
   BuildPrompts(ui);
   BuildFaders(ui);
+  BuildKeyBindingsScreen(*canvasObject);  // over the settings
+
+  // Keys and pads over every screen: Esc and B take the back button's step (BackKey).
+  auto* focus = canvasObject->AddComponent<FocusNavigator>();
+  focus->backTarget = &target;
+  focus->backOperation = "BackKey";
 }
 
 void BuildOrbitAreas(GarageUi& ui) {

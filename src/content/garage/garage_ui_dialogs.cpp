@@ -10,6 +10,7 @@
 #include "game/garage/main_garage_manager.h"
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scale_tween.h"
@@ -34,6 +35,13 @@ Dialog MakeDialog(GameObject& canvas, std::string name, Vec2 size) {
   AddPop(panel->gameObject());
   root->SetActive(false);
   return {root, &panel->gameObject()};
+}
+
+// Enter presses `confirm`, Esc and a pad's B press `cancel` while `dialog` shows.
+void Keys(GameObject& dialog, Button* confirm, Button* cancel) {
+  auto* keys = dialog.AddComponent<DialogKeys>();
+  keys->confirm = confirm;
+  keys->cancel = cancel;
 }
 
 Label* Heading(GameObject& panel, std::string text, float y = -56) {
@@ -168,11 +176,14 @@ void BuildDialogs(GarageUi& ui) {
   g.diamondPriceConfirmationParent = diamondRows;
   PriceRows(*diamondRows, Icon::Gem, "YOUR DIAMONDS", g.diamondConfirmPriceLabel, g.diamondConfirmBankLabel);
   diamondRows->SetActive(false);
-  ActionButton(*buy.panel, {"BuyNoButton", "NO", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 32}, ui.target,
-               "BuyNo");
-  ActionButton(*buy.panel,
-               {"BuyYesButton", "YES, BUY", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Check},
-               ui.target, "ConfirmYes");
+  Button* buyNo =
+      ActionButton(*buy.panel, {"BuyNoButton", "NO", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 32},
+                   ui.target, "BuyNo");
+  Button* buyYes = ActionButton(
+      *buy.panel,
+      {"BuyYesButton", "YES, BUY", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Check},
+      ui.target, "ConfirmYes");
+  Keys(*buy.root, buyYes, buyNo);
 
   // Messages: pop in, fade out, then hide.
   Dialog message = MakeDialog(canvas, "Message", {900, 440});
@@ -189,8 +200,10 @@ void BuildDialogs(GarageUi& ui) {
                                          .color = palette::kText,
                                          .bold = false,
                                          .alignment = TextAlignment::MiddleCenter});
-  ActionButton(*message.panel, {"MessageOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
-               ui.target, "CloseMessage");
+  Button* messageOk =
+      ActionButton(*message.panel, {"MessageOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
+                   ui.target, "CloseMessage");
+  Keys(*message.root, messageOk, messageOk);
 
   // Warnings sit at the top and do not block the garage.
   Image* warning = Panel(canvas, {.name = "MainWarning",
@@ -220,11 +233,13 @@ void BuildDialogs(GarageUi& ui) {
   g.exitGamePivot = exit.panel;
   Heading(*exit.panel, "LEAVE THE GAME?");
   g.exitGameLabel = Body(*exit.panel, std::string(game::garage_texts::kExitSaved), -126, 60);
-  CloseButton(*exit.panel, {"StayButton", "STAY", {-140, 52}, {240, 90}, ButtonStyle::Secondary, kBottom, 32},
-              *exit.root);
-  ActionButton(*exit.panel,
-               {"QuitConfirmButton", "QUIT", {140, 52}, {240, 90}, ButtonStyle::Danger, kBottom, 32, true, Icon::Power},
-               ui.target, "ExitGame");
+  Button* stay = CloseButton(
+      *exit.panel, {"StayButton", "STAY", {-140, 52}, {240, 90}, ButtonStyle::Secondary, kBottom, 32}, *exit.root);
+  Button* quit = ActionButton(
+      *exit.panel,
+      {"QuitConfirmButton", "QUIT", {140, 52}, {240, 90}, ButtonStyle::Danger, kBottom, 32, true, Icon::Power},
+      ui.target, "ExitGame");
+  Keys(*exit.root, quit, stay);
 
   // The market panel: the shop's own replaces this one when it is there.
   Dialog store = MakeDialog(canvas, "StorePanel", {900, 520});
@@ -235,8 +250,10 @@ void BuildDialogs(GarageUi& ui) {
   Heading(*store.panel, "MARKET", -170);
   Body(*store.panel, "The market is not open yet. Earn cash by driving, with free videos and from the daily calendar.",
        -226, 130);
-  ActionButton(*store.panel, {"CloseMarketButton", "CLOSE", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
-               ui.target, "CloseMarket");
+  Button* closeStore =
+      ActionButton(*store.panel, {"CloseMarketButton", "CLOSE", {0, 52}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
+                   ui.target, "CloseMarket");
+  Keys(*store.root, closeStore, closeStore);
 
   // Rewarded video.
   Dialog ad = MakeDialog(canvas, "AdLoading", {860, 500});
@@ -244,36 +261,44 @@ void BuildDialogs(GarageUi& ui) {
   IconImage(*ad.panel, "Play", Icon::Play, {0, -82}, 76, palette::kGreen, kTop);
   Heading(*ad.panel, "FREE CASH", -168);
   Body(*ad.panel, "Watch a short video and get 500 cash. If it is not ready yet, try again in a moment.", -220, 110);
-  CloseButton(*ad.panel, {"AdCloseButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
-              *ad.root);
-  ActionButton(*ad.panel,
-               {"WatchVideoButton", "WATCH", {150, 52}, {250, 90}, ButtonStyle::Success, kBottom, 32, true, Icon::Play},
-               ui.target, "rEWARDVIEDO");
+  Button* later = CloseButton(
+      *ad.panel, {"AdCloseButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30}, *ad.root);
+  Button* watch = ActionButton(
+      *ad.panel,
+      {"WatchVideoButton", "WATCH", {150, 52}, {250, 90}, ButtonStyle::Success, kBottom, 32, true, Icon::Play},
+      ui.target, "rEWARDVIEDO");
+  Keys(*ad.root, watch, later);
 
   Dialog reward = MakeDialog(canvas, "RewardAdSuccess", {760, 440});
   g.rewardAdSuccesParent = reward.root;
   IconImage(*reward.panel, "Coin", Icon::Coin, {0, -90}, 96, Color::White(), kTop);
   Heading(*reward.panel, "+500 CASH", -190);
   Body(*reward.panel, "Added to your wallet.", -240, 50);
-  ActionButton(*reward.panel, {"RewardOkButton", "GREAT", {0, 48}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
-               ui.target, "CloseRewardedAdSucces");
+  Button* great =
+      ActionButton(*reward.panel, {"RewardOkButton", "GREAT", {0, 48}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
+                   ui.target, "CloseRewardedAdSucces");
+  Keys(*reward.root, great, great);
 
   Dialog purchased = MakeDialog(canvas, "PurchasedCar", {760, 400});
   g.purchasedCarParent = purchased.root;
   Heading(*purchased.panel, "NEW CAR!");
   Body(*purchased.panel, "It is waiting for you in the garage.", -126, 60);
-  ActionButton(*purchased.panel, {"PurchasedOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
-               ui.target, "ClosePurchased");
+  Button* purchasedOk =
+      ActionButton(*purchased.panel, {"PurchasedOkButton", "OK", {0, 48}, {240, 86}, ButtonStyle::Primary, kBottom, 32},
+                   ui.target, "ClosePurchased");
+  Keys(*purchased.root, purchasedOk, purchasedOk);
 
   Dialog career = MakeDialog(canvas, "NewCareerCreated", {900, 460});
   g.newCareerCreatedParent = career.root;
   Heading(*career.panel, "WELCOME TO YOUR GARAGE");
   Body(*career.panel, "Your first car is ready on the platform.", -130, 60);
-  ActionButton(*career.panel, {"CareerSkipButton", "SKIP", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
-               ui.target, "DisableCareerCreatedParent");
-  ActionButton(*career.panel,
-               {"CareerOkButton", "TELL ME MORE", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
-               "CloseCareerCreatedParent");
+  Button* skip = ActionButton(*career.panel,
+                              {"CareerSkipButton", "SKIP", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
+                              ui.target, "DisableCareerCreatedParent");
+  Button* more = ActionButton(
+      *career.panel, {"CareerOkButton", "TELL ME MORE", {150, 52}, {250, 90}, ButtonStyle::Primary, kBottom, 26},
+      ui.target, "CloseCareerCreatedParent");
+  Keys(*career.root, more, skip);
 
   // The storage permission (screenshots).
   GameObject* required = FullScreen(canvas, "PermissionRequired");
@@ -317,9 +342,10 @@ void BuildDialogs(GarageUi& ui) {
   auto* asker2 = allowAgain->gameObject().AddComponent<game::AskPermissionButton>();
   asker2->mgm = &g;
   asker2->apb = asker2;
-  CloseButton(*window.panel,
-              {"PermissionLaterButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
-              *window.root);
+  Button* permissionLater = CloseButton(
+      *window.panel, {"PermissionLaterButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30},
+      *window.root);
+  Keys(*window.root, allowAgain, permissionLater);
 
   Dialog thanks = MakeDialog(canvas, "ThanksForPermission", {700, 300});
   g.thanksForPermissionParent = thanks.root;
@@ -338,26 +364,32 @@ void BuildPrompts(GarageUi& ui) {
 
   GameObject* ask =
       PromptStep(*rating, "AskForEnyingPivot", "ENJOYING THE GARAGE?", "Tell us how your first drives went.");
-  ActionButton(*ask, {"NotEnyingButton", "NOT REALLY", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
-               ui.target, "NotEnyingButton");
-  ActionButton(*ask,
-               {"EnyingButton", "YES!", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
-               ui.target, "EnyingButton");
+  Button* notReally =
+      ActionButton(*ask, {"NotEnyingButton", "NOT REALLY", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
+                   ui.target, "NotEnyingButton");
+  Button* yes = ActionButton(
+      *ask, {"EnyingButton", "YES!", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
+      ui.target, "EnyingButton");
+  Keys(*ask, yes, notReally);
   g.askForEnyingPivot = ask;
 
   GameObject* enjoying =
       PromptStep(*rating, "EnyingPivot", "GREAT TO HEAR!", "Would you rate the game in the store? It helps a lot.");
-  ActionButton(*enjoying, {"NoReviewButton", "LATER", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
-               ui.target, "NoReviewButton");
-  ActionButton(*enjoying,
-               {"ReviewButton", "RATE", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
-               ui.target, "ReviewButton");
+  Button* noReview =
+      ActionButton(*enjoying, {"NoReviewButton", "LATER", {-160, 56}, {270, 90}, ButtonStyle::Secondary, kBottom, 28},
+                   ui.target, "NoReviewButton");
+  Button* review = ActionButton(
+      *enjoying, {"ReviewButton", "RATE", {160, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 32, true, Icon::Star},
+      ui.target, "ReviewButton");
+  Keys(*enjoying, review, noReview);
   g.enyingPivot = enjoying;
 
   GameObject* notEnjoying =
       PromptStep(*rating, "NotEnyingPivot", "SORRY TO HEAR THAT", "We read every note: tell us what to make better.");
-  ActionButton(*notEnjoying, {"NotEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
-               ui.target, "DisableEnyingAsk");
+  Button* sorryClose = ActionButton(
+      *notEnjoying, {"NotEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30}, ui.target,
+      "DisableEnyingAsk");
+  Keys(*notEnjoying, sorryClose, sorryClose);
   g.notEnyingPivot = notEnjoying;
 
   GameObject* follow =
@@ -366,13 +398,17 @@ void BuildPrompts(GarageUi& ui) {
                ui.target, "EnyingFollowButton", 1);
   ActionButton(*follow, {"EnyingFollow2Button", "NEWS", {20, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26},
                ui.target, "EnyingFollowButton", 2);
-  ActionButton(*follow, {"EnyingFollowSkipButton", "SKIP", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26},
-               ui.target, "DisableEnyingAsk");
+  Button* followSkip = ActionButton(
+      *follow, {"EnyingFollowSkipButton", "SKIP", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26}, ui.target,
+      "DisableEnyingAsk");
+  Keys(*follow, nullptr, followSkip);
   g.enyingFollowPivot = follow;
 
   GameObject* thanks = PromptStep(*rating, "ThanksForEnyingPivot", "THANK YOU!", "See you on the road.");
-  ActionButton(*thanks, {"ThanksEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
-               ui.target, "DisableEnyingAsk");
+  Button* thanksClose =
+      ActionButton(*thanks, {"ThanksEnyingCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
+                   ui.target, "DisableEnyingAsk");
+  Keys(*thanks, thanksClose, thanksClose);
   g.thanksForEnyingPivot = thanks;
 
   GameObject* following = FullScreen(canvas, "AskForFollowing");
@@ -386,14 +422,17 @@ void BuildPrompts(GarageUi& ui) {
                ui.target, "FollowButton", 1);
   ActionButton(*askFollow, {"Follow2Button", "NEWS", {20, 56}, {240, 90}, ButtonStyle::Primary, kBottom, 26}, ui.target,
                "FollowButton", 2);
-  ActionButton(*askFollow, {"FollowCloseButton", "CLOSE", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26},
-               ui.target, "DisableFollowAsk");
+  Button* followClose = ActionButton(
+      *askFollow, {"FollowCloseButton", "CLOSE", {260, 56}, {200, 90}, ButtonStyle::Secondary, kBottom, 26}, ui.target,
+      "DisableFollowAsk");
+  Keys(*askFollow, nullptr, followClose);
   g.askForFollowingPivot = askFollow;
   GameObject* thanksFollow =
       PromptStep(*following, "ThanksForFollowingPivot", "THANKS FOR FOLLOWING!", "See you there.");
-  ActionButton(*thanksFollow,
-               {"ThanksFollowCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30}, ui.target,
-               "DisableFollowAsk");
+  Button* thanksFollowClose = ActionButton(
+      *thanksFollow, {"ThanksFollowCloseButton", "CLOSE", {0, 56}, {270, 90}, ButtonStyle::Primary, kBottom, 30},
+      ui.target, "DisableFollowAsk");
+  Keys(*thanksFollow, thanksFollowClose, thanksFollowClose);
   g.thanksForFollowingPivot = thanksFollow;
 }
 

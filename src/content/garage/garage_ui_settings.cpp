@@ -1,5 +1,5 @@
-// The settings overlay: graphics, units, steering, gears, the sound, camera and tilt sliders, and
-// the web links.
+// The settings overlay: graphics, units, steering, gears, the sound, camera and tilt sliders, the
+// web links, full screen and V-Sync, and the way to the key-binding screen.
 #include <string>
 
 #include "content/garage/garage_ui.h"
@@ -92,7 +92,7 @@ void BuildSettingsPanel(GarageUi& ui) {
   g.settingsParent = overlay;
   Shade(*overlay);
   Image* panel = Panel(
-      *overlay, {.name = "Panel", .position = {0, -20}, .size = {1240, 860}, .color = palette::kPanel, .radius = 28});
+      *overlay, {.name = "Panel", .position = {0, -20}, .size = {1240, 980}, .color = palette::kPanel, .radius = 28});
   AddPop(panel->gameObject());
   GameObject& p = panel->gameObject();
   Text(p, {.name = "Heading",
@@ -258,6 +258,23 @@ void BuildSettingsPanel(GarageUi& ui) {
   ActionButton(
       p, {"QuitButton", "QUIT GAME", {660, -668}, {540, 72}, ButtonStyle::Danger, kTopLeft, 24, true, Icon::Power},
       ui.target, "ExitGameButton");
+
+  // Bottom row: the window and the keys.
+  Caption(p, "DISPLAY", {44, -776});
+  g.fullScreenButton = Outlined(ui, p, "FullScreenButton", "FULL SCREEN", {44, -816}, kWideChoice, "ToggleFullScreen");
+  g.vSyncButton = Outlined(ui, p, "VSyncButton", "V-SYNC", {324, -816}, kWideChoice, "ToggleVSync");
+  Caption(p, "CONTROLS", {660, -776});
+  ActionButton(p,
+               {"KeyBindingsButton",
+                "KEYS AND CONTROLLER",
+                {660, -816},
+                {540, 72},
+                ButtonStyle::Secondary,
+                kTopLeft,
+                24,
+                true,
+                Icon::Wrench},
+               ui.target, "OpenKeyBindings");
 }
 
 }  // namespace cw::content

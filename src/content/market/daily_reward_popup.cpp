@@ -11,6 +11,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -147,17 +149,19 @@ std::unique_ptr<GameObject> BuildDailyRewardTemplate(Resources& resources) {
     reward->days.push_back(AddTile(*grid, day, at));
   }
 
-  ActionButton(window,
-               {.name = "OkayButton",
-                .caption = "OKAY",
-                .position = {0, -428},
-                .size = {360, 96},
-                .fontSize = 40.32f,
-                .face = style::kGreen,
-                .captionColor = style::kText,
-                .radius = 48,
-                .edge = PanelEdge::Solid},
-               *root, "DailyLoginRewardOkayClicked");
+  Button* okay = ActionButton(window,
+                              {.name = "OkayButton",
+                               .caption = "OKAY",
+                               .position = {0, -428},
+                               .size = {360, 96},
+                               .fontSize = 40.32f,
+                               .face = style::kGreen,
+                               .captionColor = style::kText,
+                               .radius = 48,
+                               .edge = PanelEdge::Solid},
+                              *root, "DailyLoginRewardOkayClicked");
+  auto* keys = popup->AddComponent<DialogKeys>();  // Enter, Esc and a pad's A or B close it
+  keys->confirm = keys->cancel = okay;
   popup->SetActive(false);
   return root;
 }

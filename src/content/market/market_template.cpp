@@ -15,6 +15,7 @@
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -240,46 +241,49 @@ std::unique_ptr<GameObject> BuildMarketTemplate(Resources& resources) {
   auto* close = closeObject.AddComponent<Button>();
   close->onClick.AddAction(closeObject, "OnClick");
   shop->allButtons.push_back(close);
+  panel->AddComponent<DialogKeys>()->cancel = close;  // Esc and a pad's B close the market
 
   Dialog confirmation = AddDialog(*panel, "ConfirmationParent", "CONFIRM EXCHANGE");
-  ActionButton(*confirmation.box,
-               {.name = "YesButton",
-                .caption = "YES",
-                .position = {-170, -140},
-                .size = {280, 90},
-                .fontSize = 37.8f,
-                .face = style::kGreen,
-                .captionColor = style::kText,
-                .radius = 45,
-                .edge = PanelEdge::Solid},
-               *root, "Confirm");
-  ActionButton(*confirmation.box,
-               {.name = "NoButton",
-                .caption = "NO",
-                .position = {170, -140},
-                .size = {280, 90},
-                .fontSize = 37.8f,
-                .face = style::kGrey,
-                .captionColor = style::kText,
-                .radius = 45,
-                .edge = PanelEdge::Solid},
-               *root, "CloseConfirmation");
+  auto* confirmationKeys = confirmation.root->AddComponent<DialogKeys>();
+  confirmationKeys->confirm = ActionButton(*confirmation.box,
+                                           {.name = "YesButton",
+                                            .caption = "YES",
+                                            .position = {-170, -140},
+                                            .size = {280, 90},
+                                            .fontSize = 37.8f,
+                                            .face = style::kGreen,
+                                            .captionColor = style::kText,
+                                            .radius = 45,
+                                            .edge = PanelEdge::Solid},
+                                           *root, "Confirm");
+  confirmationKeys->cancel = ActionButton(*confirmation.box,
+                                          {.name = "NoButton",
+                                           .caption = "NO",
+                                           .position = {170, -140},
+                                           .size = {280, 90},
+                                           .fontSize = 37.8f,
+                                           .face = style::kGrey,
+                                           .captionColor = style::kText,
+                                           .radius = 45,
+                                           .edge = PanelEdge::Solid},
+                                          *root, "CloseConfirmation");
   shop->confirmationParent = confirmation.root;
   shop->confirmationLabel = confirmation.message;
 
   Dialog notEnough = AddDialog(*panel, "NotEnoughDiamondParent", std::string(game::ShopManager::kNotEnoughTitle));
   notEnough.message->text = std::string(game::ShopManager::kNotEnoughMessage);
-  ActionButton(*notEnough.box,
-               {.name = "OkayButton",
-                .caption = "OKAY",
-                .position = {0, -140},
-                .size = {320, 90},
-                .fontSize = 37.8f,
-                .face = style::kGreen,
-                .captionColor = style::kText,
-                .radius = 45,
-                .edge = PanelEdge::Solid},
-               *root, "CloseNotEnoughDiamonds");
+  auto* notEnoughKeys = notEnough.root->AddComponent<DialogKeys>();
+  notEnoughKeys->confirm = notEnoughKeys->cancel = ActionButton(*notEnough.box,
+                                                                {.name = "OkayButton",
+                                                                 .caption = "OKAY",
+                                                                 .position = {0, -140},
+                                                                 .size = {320, 90},
+                                                                 .fontSize = 37.8f,
+                                                                 .face = style::kGreen,
+                                                                 .captionColor = style::kText,
+                                                                 .radius = 45,
+                                                                 .edge = PanelEdge::Solid},
+                                                                *root, "CloseNotEnoughDiamonds");
   shop->notEnoughDiamondParent = notEnough.root;
   shop->notEnoughTitle = notEnough.title;
   shop->notEnoughMessage = notEnough.message;

@@ -45,4 +45,12 @@ std::string ItemTakenKey(std::string_view player_prefix, std::string_view item_t
 
 std::string PurchaseMarkerKey(std::string_view asset_name) { return std::string(asset_name); }
 
+std::string KeyBindingKey(std::string_view action_id, int slot) {
+  static constexpr std::string_view kSlotSuffix[] = {"", "Alt", "Pad"};
+  std::string key = "KeyBinding";
+  key += action_id;
+  if (slot >= 0 && slot < 3) key += kSlotSuffix[slot];
+  return key;
+}
+
 }  // namespace cw::game

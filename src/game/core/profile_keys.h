@@ -34,6 +34,10 @@ std::string SpeedCameraLowerSpeedKey(std::string_view player_prefix, int32_t eve
 std::string DiamondCollectedKey(std::string_view player_prefix, std::string_view diamond_id);
 std::string ItemTakenKey(std::string_view player_prefix, std::string_view item_type, std::string_view item_id);
 
+// A driving action's control in one binding slot: "KeyBindingGas", "KeyBindingGasAlt",
+// "KeyBindingGasPad" (slot 0 key, 1 second key, 2 controller). Absent: the default control.
+std::string KeyBindingKey(std::string_view action_id, int slot);
+
 // A rim or vinyl is paid for when the key named after its asset holds this text.
 inline constexpr std::string_view kPurchaseMarker = "Buy";
 std::string PurchaseMarkerKey(std::string_view asset_name);

@@ -72,6 +72,9 @@ struct StoredKeyInfo {
   X(Float, Player, SteeringWheelSensitivity, 0.0f)  \
   X(Float, Player, GuiSizeMultiplier, 0.0f)         \
   X(Int, Global, muted, 0)                          \
+  X(Int, Global, FullScreen, 0)                     \
+  X(Int, Global, VSync, 1)                          \
+  X(Int, Global, KeyHelpSeen, 0)                    \
   /* Flags and progress markers */                  \
   X(Int, Global, GameStatus, 0)                     \
   X(Int, Global, MainGarageOpenedNew, 0)            \

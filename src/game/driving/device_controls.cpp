@@ -10,6 +10,7 @@
 #include "game/controls/steering_wheel.h"
 #include "game/driving/menu_controller.h"
 #include "platform/core/engine.h"
+#include "platform/input/driving_actions.h"
 #include "platform/input/input_system.h"
 
 namespace cw::game {
@@ -27,8 +28,9 @@ void DeviceControls::Update() {
   const float backward = pedals < 0 ? Level(pedals) : 0.0f;
   if (GasButton* g = gas.Get()) g->Hold(forward > 0, true, forward);
   if (BrakeButton* b = brake.Get()) b->Hold(backward > 0, true, backward);
+  const ActionMap& actions = input->actions();
   if (HandBrakeButton* h = handBrake.Get()) h->Hold(input->GetAxis("Jump") > 0.5f, true);
-  if (NOSButton* n = nitro.Get()) n->Hold(input->GetKey("left shift") || input->GetKey("right shift"), true);
+  if (NOSButton* n = nitro.Get()) n->Hold(actions.Held(*input, driving_actions::kNitro), true);
 
   const float right = steer > 0 ? Level(steer) : 0.0f;
   const float left = steer < 0 ? Level(steer) : 0.0f;
@@ -38,10 +40,10 @@ void DeviceControls::Update() {
 
   MenuController* m = menu.Get();
   if (!m || m->paused) return;
-  if (input->GetKeyDown("e") || input->GetKeyDown("pageup")) m->GearUp();
-  if (input->GetKeyDown("q") || input->GetKeyDown("pagedown")) m->GearDown();
-  if (input->GetKeyDown("h")) m->HeadLightsButton();
-  if (input->GetKeyDown("r")) m->ResetCar();
+  if (actions.Down(*input, driving_actions::kGearUp)) m->GearUp();
+  if (actions.Down(*input, driving_actions::kGearDown)) m->GearDown();
+  if (actions.Down(*input, driving_actions::kHeadlights)) m->HeadLightsButton();
+  if (actions.Down(*input, driving_actions::kResetCar)) m->ResetCar();
 }
 
 // The HUD hides (a panel, the pause menu): whatever the keys held is let go with it.

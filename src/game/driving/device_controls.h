@@ -15,13 +15,14 @@ class NOSButton;
 class SteeringWheel;
 
 // Keys and gamepads on the driving HUD: they press the on-screen controls for the player, so one
-// path drives the car and the pedals, arrows and wheel on screen move with the keys.
-//   "Vertical" (up/W, down/S; a pad's triggers) — gas and brake pedals, as far as the axis goes
-//   "Horizontal" (left/A, right/D; a pad's stick) — the arrows, the wheel or, without an
-//                                                   accelerometer, the tilt (which reads it itself)
-//   "Jump" (space; pad B) — handbrake; left/right shift (pad A) — nitro
-//   E or page up (pad right shoulder) — gear up; Q or page down (pad left shoulder) — gear down
-//   H (pad X) — headlights; R — reset the car. C and Esc are the controller's own.
+// path drives the car and the pedals, arrows and wheel on screen move with the keys. What works
+// each action is the input system's action map (defaults in platform/input/driving_actions.cpp,
+// rebound by the player):
+//   "Vertical" (gas minus brake) — gas and brake pedals, as far as the axis goes
+//   "Horizontal" (steer right minus left) — the arrows, the wheel or, without an accelerometer, the
+//                                          tilt (which reads it itself)
+//   "Jump" (handbrake) — handbrake; Nitro, GearUp, GearDown, Headlights, ResetCar — their buttons.
+// ChangeView and Esc are the controller's own, LeaveCar the game play manager's.
 // A finger on a control keeps it held whatever the keys do. Runs before the controls each frame.
 class DeviceControls : public Behaviour<DeviceControls> {
  public:

@@ -156,6 +156,7 @@ void GamePlayManager::Update() {
   if (LensFlare* flare = directinalLightLensFlare.Get())
     if (Light* sun = directionalLight.Get()) flare->color = sun->color;
   KeepInSeat();
+  ReadLeaveCarKey();
 }
 
 void GamePlayManager::adsshow() {

@@ -98,6 +98,7 @@ class GamePlayManager : public Behaviour<GamePlayManager> {
   void ApplyGraphicsLevel();
   // On foot.
   void KeepInSeat();
+  void ReadLeaveCarKey();
   void ExitNormally();
   void ExitFast();
   void StandUp();

@@ -16,6 +16,8 @@
 #include "platform/core/inspector.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/driving_actions.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_system.h"
@@ -23,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/widget_driver.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -164,6 +167,18 @@ void GamePlayManager::ShowOnFoot(bool walking) {
   for (const Ref<GameObject>& o : carHud) SetShown(o, !walking);
   SetShown(playerControls, walking);
   SetShown(intellegentDistance, walking);
+}
+
+// The leave-car action presses whichever of GET OUT and GET IN is showing, as a finger would (so
+// it does nothing under the pause menu or while neither is offered).
+void GamePlayManager::ReadLeaveCarKey() {
+  const InputSystem* input = engine().GetSystem<InputSystem>();
+  if (!input || !input->actions().Down(*input, driving_actions::kLeaveCar)) return;
+  for (const Ref<GameObject>& button : {OutButton, enterButton})
+    if (GameObject* b = button.Get(); b && b->activeInHierarchy()) {
+      ClickWidget(*b);
+      return;
+    }
 }
 
 void GamePlayManager::ExitCarset() {

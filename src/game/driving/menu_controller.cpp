@@ -18,6 +18,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/inspector.h"
+#include "platform/input/driving_actions.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/configurable_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -227,7 +228,7 @@ void MenuController::Update() {
 }
 
 void MenuController::ReadDeviceKeys() {
-  // The keyboard's Esc and C; a gamepad's Start and Y arrive as the same keys.
+  // Esc (a gamepad's Start arrives as Esc) and the change-view action.
   InputSystem* input = engine().GetSystem<InputSystem>();
   if (!input) return;
   // A window left for another program pauses the drive, as Esc would.
@@ -239,7 +240,7 @@ void MenuController::ReadDeviceKeys() {
     else if (GameObject* ui = gamePlayUI.Get(); !ui || ui->activeInHierarchy())
       PauseGame();  // only from the driving view, not over another panel
   }
-  if (!paused && input->GetKeyDown("c")) ChangeCamera();
+  if (!paused && input->actions().Down(*input, driving_actions::kChangeView)) ChangeCamera();
 }
 
 void MenuController::UpdateHud() {

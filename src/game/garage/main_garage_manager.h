@@ -96,6 +96,7 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void UpdateMainLabels() override;
   void UpdateKMLabels();
   void BackButton();
+  void BackKey();  // Esc / pad B: BackButton, or the exit dialog on the main view
   void OpenFirstMenu();
   void BackToGarage(int a);
   void BackToPhoto();
@@ -275,6 +276,12 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   void SetTiltSensitivity();
   void DelayedAskPermission();
   void PermissionGranted();
+  // Full screen and V-Sync (the display settings; the window applies them, the shell stores them)
+  // and the key-binding screen.
+  void ToggleFullScreen();
+  void ToggleVSync();
+  void OpenKeyBindings();
+  void RefreshDisplayToggles();  // the toggles' green outline follows the settings (F11 too)
 
   static void BindOperations(OperationBinder<MainGarageManager>& b);
 

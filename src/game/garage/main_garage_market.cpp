@@ -41,7 +41,10 @@ void MainGarageManager::UpdateMainLabels() {
 // A balance the player sees must be one that is kept: when the profile cannot be written (or was
 // restored), say so once per change of the store's health, and take the warning down once saving
 // works again.
-void MainGarageManager::Update() { RefreshStoreWarning(); }
+void MainGarageManager::Update() {
+  RefreshStoreWarning();
+  RefreshDisplayToggles();
+}
 
 void MainGarageManager::RefreshStoreWarning() {
   const StoreHealth& health = Store().Health();

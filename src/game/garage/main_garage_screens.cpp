@@ -94,6 +94,19 @@ void MainGarageManager::BackButton() {
   }
 }
 
+// Esc and a pad's B (dialogs answer their own first, see DialogKeys): the step the screen's back
+// button takes; the map screen's own back; on the main view, with nothing to go back from, the
+// exit dialog.
+void MainGarageManager::BackKey() {
+  if (currentMenu == S::kMaps) {
+    BackToCarsButton();
+  } else if (currentMenu == S::kGarage && currentAltMenu.empty() && !InShop()) {
+    ExitGameButton();
+  } else {
+    BackButton();
+  }
+}
+
 void MainGarageManager::RestoreMainView() {
   SetShown(selectCarParent, true);
   SetShown(topLeftButtonsParent, true);
@@ -294,6 +307,7 @@ void BindFrameOperations(OperationBinder<MainGarageManager>& b) {
   b.Add("UpdateMainLabels", &MainGarageManager::UpdateMainLabels);
   b.Add("UpdateKMLabels", &MainGarageManager::UpdateKMLabels);
   b.Add("BackButton", &MainGarageManager::BackButton);
+  b.Add("BackKey", &MainGarageManager::BackKey);
   b.Add("OpenFirstMenu", &MainGarageManager::OpenFirstMenu);
   b.Add("BackToGarage", &MainGarageManager::BackToGarage);
   b.Add("BackToPhoto", &MainGarageManager::BackToPhoto);

@@ -1,5 +1,6 @@
 // The settings overlay: graphics, units, controls, gears, sliders and the storage permission.
 #include "game/controls/accelerometer_input_setter.h"
+#include "game/core/key_bindings_menu.h"
 #include "game/core/profile_store.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/ambient_occlusion_effect.h"
 #include "platform/render/render_system.h"
+#include "platform/services/display_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -227,6 +229,28 @@ Routine MainGarageManager::RestartAfterPermission() {
   engine().scenes().Load(std::string(scenes::kMainGarage));
 }
 
+// ---- Display and keys -----------------------------------------------------------------------------
+
+void MainGarageManager::ToggleFullScreen() {
+  if (DisplaySettings* d = engine().services().display) d->SetFullScreen(!d->fullScreen());
+  RefreshDisplayToggles();
+}
+
+void MainGarageManager::ToggleVSync() {
+  if (DisplaySettings* d = engine().services().display) d->SetVSync(!d->vSync());
+  RefreshDisplayToggles();
+}
+
+void MainGarageManager::OpenKeyBindings() {
+  if (KeyBindingsMenu* menu = KeyBindingsMenu::_instance.Get()) menu->Open();
+}
+
+void MainGarageManager::RefreshDisplayToggles() {
+  const DisplaySettings* d = engine().services().display;
+  SetImageColor(fullScreenButton, d && d->fullScreen() ? kPressedGreen : kWhite);
+  SetImageColor(vSyncButton, d && d->vSync() ? kPressedGreen : kWhite);
+}
+
 void BindSettingsOperations(OperationBinder<MainGarageManager>& b) {
   b.Add("OpenSettings", &MainGarageManager::OpenSettings);
   b.Add("LowGraphics", &MainGarageManager::LowGraphics);
@@ -246,6 +270,9 @@ void BindSettingsOperations(OperationBinder<MainGarageManager>& b) {
   b.Add("SetTiltSensitivity", &MainGarageManager::SetTiltSensitivity);
   b.Add("DelayedAskPermission", &MainGarageManager::DelayedAskPermission);
   b.Add("PermissionGranted", &MainGarageManager::PermissionGranted);
+  b.Add("ToggleFullScreen", &MainGarageManager::ToggleFullScreen);
+  b.Add("ToggleVSync", &MainGarageManager::ToggleVSync);
+  b.Add("OpenKeyBindings", &MainGarageManager::OpenKeyBindings);
 }
 
 }  // namespace cw::game

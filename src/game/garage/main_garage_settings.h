@@ -41,6 +41,7 @@ struct SettingsFields {
   Ref<GameObject> permissionDeniedParent;
   Ref<GameObject> permissionAskParent;
   Ref<GameObject> restartSceneFirstFader;
+  Ref<Image> fullScreenButton, vSyncButton;  // outlined green while on
 };
 
 // Binds this concern's operations by name (called from MainGarageManager::BindOperations).

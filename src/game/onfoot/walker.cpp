@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/contact.h"
 #include "platform/core/engine.h"
+#include "platform/input/driving_actions.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
@@ -31,7 +32,7 @@ void Walker::Update() {
   if (const auto* input = engine().GetSystem<InputSystem>()) {
     const float h = input->GetAxis("Horizontal"), v = input->GetAxis("Vertical");
     if (std::fabs(h) + std::fabs(v) > std::fabs(stick.x) + std::fabs(stick.y)) stick = {h, v};
-    run = run || input->GetKey("left shift") || input->GetKey("right shift");
+    run = run || input->actions().Held(*input, driving_actions::kNitro);  // the nitro control runs
   }
   Vec3 forward = Vec3::Forward();
   if (Transform* camera = cameraTransform.Get()) {

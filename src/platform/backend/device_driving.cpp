@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/input/driving_actions.h"
 #include "platform/input/input_system.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace cw {
 
 bool DeviceDriving::Active(const InputSystem& input) {
-  return input.GetAxis("Horizontal") != 0 || input.GetAxis("Vertical") != 0 || input.GetKey("space") ||
-         input.GetKey("left shift") || input.GetKey("right shift");
+  return input.GetAxis("Horizontal") != 0 || input.GetAxis("Vertical") != 0 || input.GetAxis("Jump") != 0 ||
+         input.actions().Level(input, driving_actions::kNitro) > 0;
 }
 
 DriveInput DeviceDriving::Read(const InputSystem& input, const DriveInput& current, float dt) const {
@@ -22,8 +23,8 @@ DriveInput DeviceDriving::Read(const InputSystem& input, const DriveInput& curre
   float pedals = Clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
   d.throttle = std::fmax(pedals, 0.0f);
   d.brake = std::fmax(-pedals, 0.0f);
-  d.handbrake = input.GetKey("space") ? 1.0f : 0.0f;
-  d.boost = (input.GetKey("left shift") || input.GetKey("right shift")) ? nitroBoost : 1.0f;
+  d.handbrake = input.GetAxis("Jump") > 0.5f ? 1.0f : 0.0f;
+  d.boost = input.actions().Held(input, driving_actions::kNitro) ? nitroBoost : 1.0f;
   return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/sdl_input_mapper.h"
@@ -15,15 +16,27 @@ struct ButtonKey {
   SDL_GameControllerButton button;
   const char* key;
 };
+// The buttons as the action map names them ("pad …"); Start is the Esc key of every screen.
 constexpr ButtonKey kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_B, "space"},
-    {SDL_CONTROLLER_BUTTON_A, "left shift"},
-    {SDL_CONTROLLER_BUTTON_Y, "c"},
+    {SDL_CONTROLLER_BUTTON_A, "pad a"},
+    {SDL_CONTROLLER_BUTTON_B, "pad b"},
+    {SDL_CONTROLLER_BUTTON_X, "pad x"},
+    {SDL_CONTROLLER_BUTTON_Y, "pad y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "pad lb"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "pad rb"},
+    {SDL_CONTROLLER_BUTTON_BACK, "pad back"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "pad up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "pad down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "pad left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "pad right"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "pad left stick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "pad right stick"},
     {SDL_CONTROLLER_BUTTON_START, "escape"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "q"},   // gear down
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "e"},  // gear up
-    {SDL_CONTROLLER_BUTTON_X, "h"},              // headlights
 };
+// Analog controls, 0…1: axes of these names, and keys held past half way.
+enum Analog { kLt, kRt, kStickLeft, kStickRight, kStickUp, kStickDown, kAnalogCount };
+constexpr const char* kAnalogNames[kAnalogCount] = {"pad lt",          "pad rt",       "pad stick left",
+                                                    "pad stick right", "pad stick up", "pad stick down"};
 
 float AxisValue(SDL_GameController* c, SDL_GameControllerAxis axis) {
   return static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
@@ -90,9 +103,11 @@ void GameControllers::Close(int instance) {
     if (pads_.empty()) {
       // Let go of everything the controller held so the car does not keep driving.
       for (auto& b : kButtons) keys_->SetKey(b.key, SdlInputMapper::Source::Controller, false);
-      if (steering_) input_->ClearAxis("Horizontal");
-      if (pedals_) input_->ClearAxis("Vertical");
-      steering_ = pedals_ = false;
+      for (const char* name : kAnalogNames) {
+        keys_->SetKey(name, SdlInputMapper::Source::Controller, false);
+        input_->ClearAxis(name);
+      }
+      analogSet_ = false;
       if (tilting_) input_->ClearAcceleration();
       tilting_ = false;
     }
@@ -101,37 +116,36 @@ void GameControllers::Close(int instance) {
 }
 
 void GameControllers::Update() {
-  float steer = 0, pedals = 0;
+  float analog[kAnalogCount] = {};
   bool buttons[std::size(kButtons)] = {};
   const Pad* tilt = nullptr;
   for (auto& p : pads_) {
-    float s = DeadZone(AxisValue(p.controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
-    if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) s = -1;
-    if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) s = 1;
-    float v = AxisValue(p.controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) -
-              AxisValue(p.controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-    v = DeadZone(v, 0.05f);
-    if (steer == 0) steer = s;
-    if (pedals == 0) pedals = v;
+    float x = DeadZone(AxisValue(p.controller, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+    float y = -DeadZone(AxisValue(p.controller, SDL_CONTROLLER_AXIS_LEFTY), kStickDeadZone);  // up +
+    // The d-pad counts as the stick too (steering by d-pad, as far as it goes: all the way).
+    if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) x = -1;
+    if (SDL_GameControllerGetButton(p.controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) x = 1;
+    const float values[kAnalogCount] = {DeadZone(AxisValue(p.controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.05f),
+                                        DeadZone(AxisValue(p.controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.05f),
+                                        std::fmax(-x, 0.0f),
+                                        std::fmax(x, 0.0f),
+                                        std::fmax(y, 0.0f),
+                                        std::fmax(-y, 0.0f)};
+    for (int a = 0; a < kAnalogCount; ++a) analog[a] = std::fmax(analog[a], values[a]);
     for (size_t b = 0; b < std::size(kButtons); ++b)
       buttons[b] = buttons[b] || SDL_GameControllerGetButton(p.controller, kButtons[b].button);
     if (!tilt && p.hasAccelerometer) tilt = &p;
   }
-  // An idle controller leaves the axes to the keyboard.
-  if (steer != 0) {
-    input_->SetAxis("Horizontal", steer);
-    steering_ = true;
-  } else if (steering_) {
-    input_->ClearAxis("Horizontal");
-    steering_ = false;
+  // An idle controller leaves its axes unset, so nothing of it shows in the input system.
+  const bool active = std::any_of(std::begin(analog), std::end(analog), [](float v) { return v > 0; });
+  for (int a = 0; a < kAnalogCount; ++a) {
+    if (active)
+      input_->SetAxis(kAnalogNames[a], analog[a]);
+    else if (analogSet_)
+      input_->ClearAxis(kAnalogNames[a]);
+    keys_->SetKey(kAnalogNames[a], SdlInputMapper::Source::Controller, analog[a] > 0.5f);
   }
-  if (pedals != 0) {
-    input_->SetAxis("Vertical", pedals);
-    pedals_ = true;
-  } else if (pedals_) {
-    input_->ClearAxis("Vertical");
-    pedals_ = false;
-  }
+  analogSet_ = active;
   for (size_t b = 0; b < std::size(kButtons); ++b)
     keys_->SetKey(kButtons[b].key, SdlInputMapper::Source::Controller, buttons[b]);
   if (tilt) {

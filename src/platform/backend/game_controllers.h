@@ -9,11 +9,12 @@ namespace cw {
 class InputSystem;
 class SdlInputMapper;
 
-// Game controllers through SDL's game controller API, plugged in and out while running. The first
-// controller with input drives: left stick or d-pad steer ("Horizontal"), right trigger minus left
-// trigger is "Vertical" (gas and brake), B handbrake ("space"), A nitro ("left shift"), Y camera
-// ("c"), X headlights ("h"), the shoulders gears down and up ("q", "e"), Start pause ("escape"). A controller's
-// accelerometer, when it has one, is the device tilt.
+// Game controllers through SDL's game controller API, plugged in and out while running. Their
+// buttons are keys of the action map's "pad …" names ("pad a", "pad up" for the d-pad…), Start is
+// "escape"; the triggers and the left stick's four directions (the d-pad counting as the stick) are
+// axes "pad lt", "pad rt", "pad stick left"… in 0…1, and keys held past half way. The driving
+// actions' bindings turn them into gas, steering and the rest (InputSystem::actions()). A
+// controller's accelerometer, when it has one, is the device tilt.
 class GameControllers {
  public:
   GameControllers(InputSystem& input, SdlInputMapper& keys);
@@ -40,7 +41,7 @@ class GameControllers {
   SdlInputMapper* keys_;
   std::vector<Pad> pads_;
   bool subsystem_ = false;
-  bool steering_ = false, pedals_ = false, tilting_ = false;
+  bool analogSet_ = false, tilting_ = false;
 };
 
 }  // namespace cw

@@ -129,8 +129,8 @@ float SdlWindow::pixelsPerPoint() const {
   return points > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(points) : 1.0f;
 }
 
-void SdlWindow::ToggleFullscreen() {
-  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullscreen(bool on) {
+  if (on != IsFullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -32,7 +32,7 @@ class SdlWindow {
   int pointHeight() const;
   float pixelsPerPoint() const;
 
-  void ToggleFullscreen();
+  void SetFullscreen(bool on);  // the desktop's resolution, or the window as it was
   bool IsFullscreen() const;
   void SetVsync(bool on);
   bool vsync() const { return vsync_; }

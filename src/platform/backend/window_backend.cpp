@@ -114,6 +114,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   b->info_.glRenderer = b->window_->glRenderer();
   b->info_.audioDriver = options.audio ? "opening" : "off";
   b->lastCounter_ = SDL_GetPerformanceCounter();
+  b->appliedDisplay_ = b->display().generation();  // the window opened as the options say
   return b;
 }
 
@@ -148,17 +149,30 @@ bool WindowBackend::HandleShortcut(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
   switch (e.key.keysym.sym) {
     case SDLK_F11:
-      window_->ToggleFullscreen();
+      display().SetFullScreen(!display().fullScreen());
       return true;
     case SDLK_F1:
       overlay_.visible = !overlay_.visible;
       return true;
     case SDLK_F2:
-      help_.Toggle();
+      display().SetKeyHelp(!display().keyHelp());
       return true;
     default:
       return false;
   }
+}
+
+DisplaySettings& WindowBackend::display() {
+  DisplaySettings* shared = engine_->services().display;
+  return shared ? *shared : ownDisplay_;
+}
+
+void WindowBackend::ApplyDisplay() {
+  const DisplaySettings& d = display();
+  if (d.generation() == appliedDisplay_) return;
+  appliedDisplay_ = d.generation();
+  window_->SetFullscreen(d.fullScreen());
+  if (d.vSync() != window_->vsync()) window_->SetVsync(d.vSync());
 }
 
 bool WindowBackend::PumpEvents() {
@@ -185,6 +199,7 @@ bool WindowBackend::PumpEvents() {
     input_->Handle(e);
   }
   if (controllers_) controllers_->Update();
+  ApplyDisplay();
 
   info_.pixelWidth = window_->pixelWidth();
   info_.pixelHeight = window_->pixelHeight();
@@ -289,7 +304,7 @@ void WindowBackend::Present() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
-  help_.Draw(engine_->time().realtimeSinceStartup);
+  if (display().keyHelp()) help_.Draw();
   overlay_.Draw(*engine_, renderer_->stats(), info_);
   imgui_->EndFrame();
   imguiFrameOpen_ = false;

@@ -8,6 +8,7 @@
 #include "platform/backend/debug_overlay.h"
 #include "platform/backend/help_panel.h"
 #include "platform/backend/sdl_window.h"
+#include "platform/services/display_settings.h"
 #include "platform/ui/ui_draw_item.h"
 
 struct ImDrawList;
@@ -69,6 +70,8 @@ class WindowBackend {
   const WindowInfo& info() const { return info_; }
   DebugOverlay& overlay() { return overlay_; }
   HelpPanel& help() { return help_; }
+  // The player's display choices: the engine's (services().display) or, without one, the window's own.
+  DisplaySettings& display();
   int64_t presentedFrames() const { return presented_; }
 
  private:
@@ -77,6 +80,7 @@ class WindowBackend {
   void Draw();        // Engine's render step
   void EndOfFrame();  // Engine's end of frame
   bool HandleShortcut(const SDL_Event& event);
+  void ApplyDisplay();  // full screen and V-Sync as the display settings say, when they changed
   // Takes the sound device once the thread opening it is done (probing can take 100 ms or more).
   void AdoptAudioWhenReady();
   struct OpenedAudio {
@@ -104,6 +108,8 @@ class WindowBackend {
   ScreenshotService* previousScreenshots_ = nullptr;
   DebugOverlay overlay_;
   HelpPanel help_;
+  DisplaySettings ownDisplay_;
+  uint64_t appliedDisplay_ = ~uint64_t{0};
   WindowInfo info_;
   uint64_t lastCounter_ = 0;
   uint64_t frameStartCounter_ = 0;

@@ -10,6 +10,7 @@ class AnalyticsService;
 class BrowserService;
 class PermissionService;
 class ScreenshotService;
+class DisplaySettings;
 
 // Everything outside the scene a component may use, handed out by the engine (no globals).
 // The app owns the services; a field may be null where a run has no such service.
@@ -22,6 +23,7 @@ struct Services {
   BrowserService* browser = nullptr;
   PermissionService* permissions = nullptr;
   ScreenshotService* screenshots = nullptr;
+  DisplaySettings* display = nullptr;  // the window's full screen, V-Sync and key help
 };
 
 }  // namespace cw

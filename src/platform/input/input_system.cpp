@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/driving_actions.h"
+
 namespace cw {
 
 void InputSystem::PushPointer(int id, Vec2 position, TouchPhase phase) {
@@ -49,6 +51,8 @@ bool InputSystem::GetMouseButtonUp(int button) const {
   return button >= 0 && button < kMouseButtons && buttonsUp_[button];
 }
 
+InputSystem::InputSystem() : actions_(DefaultDrivingActions()) {}
+
 void InputSystem::SetKey(std::string_view name, bool down) {
   auto it = std::find_if(keys_.begin(), keys_.end(), [name](const Key& k) { return k.name == name; });
   if (it == keys_.end()) {
@@ -93,20 +97,20 @@ void InputSystem::ClearAxis(std::string_view name) {
   std::erase_if(axes_, [name](const Axis& a) { return a.name == name; });
 }
 
-float InputSystem::KeyAxis(std::string_view positive, std::string_view alternatePositive, std::string_view negative,
-                           std::string_view alternateNegative) const {
-  float v = 0;
-  if (GetKey(positive) || GetKey(alternatePositive)) v += 1;
-  if (GetKey(negative) || GetKey(alternateNegative)) v -= 1;
-  return v;
+std::vector<std::string_view> InputSystem::KeysDown() const {
+  std::vector<std::string_view> down;
+  for (const Key& k : keys_)
+    if (k.down) down.push_back(k.name);
+  return down;
 }
 
 float InputSystem::GetAxis(std::string_view name) const {
   for (auto& a : axes_)
     if (a.name == name) return a.value;
-  if (name == "Horizontal") return KeyAxis("right", "d", "left", "a");
-  if (name == "Vertical") return KeyAxis("up", "w", "down", "s");
-  if (name == "Jump") return GetKey("space") ? 1.0f : 0.0f;
+  namespace a = driving_actions;
+  if (name == "Horizontal") return actions_.Level(*this, a::kSteerRight) - actions_.Level(*this, a::kSteerLeft);
+  if (name == "Vertical") return actions_.Level(*this, a::kGas) - actions_.Level(*this, a::kBrake);
+  if (name == "Jump") return actions_.Level(*this, a::kHandbrake);
   if (name == "Mouse X") return mouseDelta_.x * mouseAxisScale;
   if (name == "Mouse Y") return mouseDelta_.y * mouseAxisScale;
   if (name == "Mouse ScrollWheel") return scroll_ * scrollAxisScale;

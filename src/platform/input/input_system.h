@@ -5,6 +5,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/core/math.h"
+#include "platform/input/action_map.h"
 #include "platform/input/touch.h"
 
 namespace cw {
@@ -16,8 +17,10 @@ namespace cw {
 // Screen positions are pixels with the origin at the bottom-left and y up.
 // Key names are lower case: "a", "e", "q", "f9", "space", "escape", "up", "left shift",
 // "right shift", "left ctrl", "right ctrl", "left alt", "right alt"...
-// Built-in axes, unless set explicitly: "Horizontal" (right/d minus left/a) and "Vertical"
-// (up/w minus down/s) in -1..1, "Jump" (space: 0 or 1), "Mouse X"/"Mouse Y" (mouse motion this
+// Built-in axes, unless set explicitly, follow the driving actions' bindings (actions(), by default
+// driving_actions.h): "Horizontal" (steer right minus steer left: right/d minus left/a, the pad's
+// stick) and "Vertical" (gas minus brake: up/w minus down/s, the pad's triggers) in -1..1, "Jump"
+// (handbrake: space, pad B), "Mouse X"/"Mouse Y" (mouse motion this
 // frame × mouseAxisScale), "Mouse ScrollWheel" (wheel steps this frame × scrollAxisScale).
 class InputSystem : public EngineSystem {
  public:
@@ -31,6 +34,14 @@ class InputSystem : public EngineSystem {
   // While set, the game's own on-screen controls read the keys and pads and drive the car, so the
   // platform's keyboard driving (DeviceDriving) leaves the car alone.
   bool touchControlsOwnCar = false;
+  // While set, a screen takes the next key for itself (the key-binding screen waiting for one):
+  // menus' key and pad navigation stands aside.
+  bool captureKeys = false;
+
+  InputSystem();
+  // The driving actions and what works them (rebindable; the game stores the player's bindings).
+  ActionMap& actions() { return actions_; }
+  const ActionMap& actions() const { return actions_; }
 
   // --- Filled by the device side.
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
@@ -67,6 +78,8 @@ class InputSystem : public EngineSystem {
   bool GetKey(std::string_view name) const;
   bool GetKeyDown(std::string_view name) const;
   bool GetKeyUp(std::string_view name) const;
+  // The keys (and pad controls) that went down this frame.
+  std::vector<std::string_view> KeysDown() const;
   float GetAxis(std::string_view name) const;
   // Device acceleration in g (x right, y up, z out of the screen).
   Vec3 acceleration() const { return acceleration_; }
@@ -87,8 +100,6 @@ class InputSystem : public EngineSystem {
     float value = 0;
   };
   const Key* FindKey(std::string_view name) const;
-  float KeyAxis(std::string_view positive, std::string_view alternatePositive, std::string_view negative,
-                std::string_view alternateNegative) const;
 
   Vec2 screenSize_{1920, 1080};
   std::vector<Touch> touches_;
@@ -104,6 +115,7 @@ class InputSystem : public EngineSystem {
   std::vector<Axis> axes_;
   Vec3 acceleration_;
   bool hasAccelerometer_ = false;
+  ActionMap actions_;
 };
 
 }  // namespace cw

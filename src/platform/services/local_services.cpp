@@ -26,6 +26,7 @@ void LocalServices::Publish(Services& s) {
   if (!s.browser) s.browser = &browser;
   if (!s.permissions) s.permissions = &permissions;
   if (!s.screenshots) s.screenshots = &screenshots;
+  if (!s.display) s.display = &display;
 }
 
 void LocalServices::OnInput(Engine& engine) {

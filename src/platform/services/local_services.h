@@ -3,6 +3,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/services/desktop_browser.h"
+#include "platform/services/display_settings.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_permissions.h"
@@ -41,6 +42,7 @@ class LocalServices : public EngineSystem {
   DesktopBrowser browser;
   LocalPermissions permissions;
   NullScreenshots screenshots;
+  DisplaySettings display;
 
  private:
   void HoldGameForBreak(Engine& engine);

@@ -62,7 +62,7 @@ TEST_F(WindowEventsTest, TheDeveloperOverlayStaysOutOfScreenshots) {
   RgbaImage plain = Capture("overlay-off");
   PushKey(SDLK_F1, true);
   PushKey(SDLK_F1, false);
-  window->help().visible = true;
+  window->display().SetKeyHelp(true);
   WindowFrames(1);
   EXPECT_TRUE(window->overlay().visible);
   RgbaImage withOverlay = Capture("overlay-on");

@@ -45,7 +45,7 @@ class WindowFixture : public EngineFixture {
     std::string error;
     window = WindowBackend::Open(*engine, options, error);
     ASSERT_TRUE(window) << error;
-    window->help().visible = false;
+    window->display().SetKeyHelp(false);
   }
   void TearDown() override {
     window.reset();
