@@ -14,6 +14,7 @@
 #include "content/story/story_scene.h"
 #include "content/test_track/test_track.h"
 #include "content/traffic/traffic_cars.h"
+#include "content/ui/key_help.h"
 #include "content/ui/saving_banner.h"
 #include "content/worlds/world_scenes.h"
 #include "game/core/shell_settings.h"
@@ -39,6 +40,7 @@ void RegisterContent(Engine& engine) {
   if (!engine.GetSystem<SavingBannerSystem>()) engine.AddSystem(std::make_unique<SavingBannerSystem>(engine));
   if (!engine.GetSystem<game::ShellSettingsSystem>())
     engine.AddSystem(std::make_unique<game::ShellSettingsSystem>(engine));
+  if (!engine.GetSystem<KeyHelpSystem>()) engine.AddSystem(std::make_unique<KeyHelpSystem>(engine));
 }
 
 }  // namespace cw::content

@@ -304,7 +304,6 @@ void WindowBackend::Present() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
-  if (display().keyHelp()) help_.Draw();
   overlay_.Draw(*engine_, renderer_->stats(), info_);
   imgui_->EndFrame();
   imguiFrameOpen_ = false;

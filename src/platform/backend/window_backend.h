@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/backend/debug_overlay.h"
-#include "platform/backend/help_panel.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/services/display_settings.h"
 #include "platform/ui/ui_draw_item.h"
@@ -69,7 +68,6 @@ class WindowBackend {
   SdlWindow& window() { return *window_; }
   const WindowInfo& info() const { return info_; }
   DebugOverlay& overlay() { return overlay_; }
-  HelpPanel& help() { return help_; }
   // The player's display choices: the engine's (services().display) or, without one, the window's own.
   DisplaySettings& display();
   int64_t presentedFrames() const { return presented_; }
@@ -107,7 +105,6 @@ class WindowBackend {
   std::string fontsScene_;  // the scene whose label sizes were last asked for
   ScreenshotService* previousScreenshots_ = nullptr;
   DebugOverlay overlay_;
-  HelpPanel help_;
   DisplaySettings ownDisplay_;
   uint64_t appliedDisplay_ = ~uint64_t{0};
   WindowInfo info_;

@@ -243,7 +243,8 @@ void FocusNavigator::ShowRing(bool shown) {
 void FocusNavigator::PlaceRing() {
   UiSystem* ui = Ui();
   Button* b = focused_.Get();
-  if (!ui || !b || !ringWanted_ || !b->gameObject().activeInHierarchy()) {
+  // A screen opened over the focused button hides the ring with the button; the next move finds one.
+  if (!ui || !b || !ringWanted_ || !b->gameObject().activeInHierarchy() || !IsReachable(*ui, *b)) {
     ShowRing(false);
     return;
   }

@@ -109,10 +109,12 @@ TEST_F(FocusNavigatorTest, KeysAndPadMoveTheRingAndPressThroughTheTouchPath) {
 
 TEST_F(FocusNavigatorTest, ADialogKeepsTheFocusAndAnswersEnterAndEsc) {
   FocusOn("Centre");
+  EXPECT_TRUE(nav->ringShown());
   dialog->SetActive(true);
   Frame();
-  // What the shade covers cannot be reached, so the focus goes into the dialog.
+  // What the shade covers cannot be reached (its ring goes with it), so the focus goes into the dialog.
   EXPECT_FALSE(FocusNavigator::IsReachable(*ui, *engine->Find("Centre")->GetComponent<Button>()));
+  EXPECT_FALSE(nav->ringShown());
   EXPECT_TRUE(nav->Move({1, 0}));
   EXPECT_TRUE(nav->focusedName() == "Yes" || nav->focusedName() == "No") << nav->focusedName();
   Key("escape");
