@@ -8,6 +8,7 @@
 #include "content/ui/ui_kit.h"
 #include "game/driving/menu_controller.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -218,6 +219,11 @@ void BuildPauseMenu(DrivingUi& ui) {
   GameObject* overlay = FullScreen(ui.canvas, "PauseUI");
   m.pauseUI = overlay;
   Shade(*overlay);
+  // Keys and pads over the menu while it shows; Esc (and Start) stay the controller's own resume.
+  auto* focus = overlay->AddComponent<FocusNavigator>();
+  focus->backTarget = &ui.target;
+  focus->backOperation = "PlayGame";
+  focus->escapeBacks = false;
   Image* panel =
       Panel(*overlay,
             {.name = "PausePanel", .position = {0, -30}, .size = kPanelSize, .color = palette::kPanel, .radius = 28});

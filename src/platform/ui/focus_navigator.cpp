@@ -230,7 +230,7 @@ void FocusNavigator::Update() {
       Confirm();
     else if (input->GetKeyDown("pad a"))
       Press();
-    if (input->GetKeyDown("escape") || input->GetKeyDown("pad b")) Back();
+    if ((escapeBacks && input->GetKeyDown("escape")) || input->GetKeyDown("pad b")) Back();
   }
   PlaceRing();
 }

@@ -40,6 +40,7 @@ class FocusNavigator : public Behaviour<FocusNavigator> {
 
   Ref<GameObject> backTarget;
   std::string backOperation;  // empty: Esc and B only answer dialogs
+  bool escapeBacks = true;    // off where Esc already has an owner (the driving pause): B only
   Color ringColor{1.0f, 0.85f, 0.3f, 1};
 
   // Before the screens' own key readers (a key-binding screen waiting for a key comes after).
@@ -53,8 +54,8 @@ class FocusNavigator : public Behaviour<FocusNavigator> {
   bool Move(Vec2 direction);
   bool Step(int by);  // +1 next, -1 previous in reading order (top to bottom, left to right), wrapping
   void Press();       // the focused button; none focused in a dialog: its confirm
-  void Back();
-  void Confirm();  // Enter: the focused button inside the top dialog, else that dialog's confirm
+  void Back();        // the top dialog's cancel, else backOperation
+  void Confirm();     // Enter: the focused button inside the top dialog, else that dialog's confirm
   void Focus(Button* button);
   void FocusMove(float x, float y) { Move({x, y}); }
 
