@@ -41,6 +41,21 @@ TEST_F(WorldTextures, AHeadlessLoadPaintsNoneAndTheNextLoadSharesThem) {
   }
 }
 
+// Every look paints fully opaque (the worlds' materials are opaque; a see-through texel would be a
+// painter's mistake), and the sky too.
+TEST_F(WorldTextures, EveryTextureOfTheWorldsPaintsOpaque) {
+  std::set<const Texture*> all = LoadedWorldTextures("Freeroam2");
+  all.merge(LoadedWorldTextures("Stunt"));
+  all.insert(world_textures::CloudSky(19, {0.7f, 0.8f, 0.85f, 1}, true).get());
+  for (const Texture* t : all) {
+    ASSERT_TRUE(t->isReadable()) << t->name();
+    size_t clear = 0;
+    for (Color32 c : t->pixels()) clear += c.a != 255;
+    EXPECT_EQ(clear, 0u) << t->name();
+    EXPECT_EQ(t->pixels().size(), static_cast<size_t>(t->width() * t->height())) << t->name();
+  }
+}
+
 TEST_F(WorldTextures, ASignDrawsItsLettersInInkInsideABorder) {
   const Color board{0, 0, 1, 1}, ink{1, 1, 0, 1};
   auto sign = world_textures::Sign("T?", board, ink);  // '?' has no glyph: left blank
