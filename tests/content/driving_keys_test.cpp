@@ -46,6 +46,27 @@ TEST_F(DrivingKeys, ThePauseMenuTakesTheFocusAndBResumes) {
   EXPECT_FALSE(menu.paused);
 }
 
+TEST_F(DrivingKeys, ThePauseSettingsOpenTheKeyScreenAndEscLeavesItFirst) {
+  UseLightFreeroam();
+  game::MenuController& menu = Open("Freeroam2");
+  Key("escape");
+  CallMenu("OpenPauseSettings");
+  Click("KeyBindingsButton");
+  ASSERT_TRUE(Shown("KeyBindings"));
+  Click("Handbrake1");
+  Key("escape");  // cancels the wait only
+  EXPECT_TRUE(Shown("KeyBindings"));
+  EXPECT_TRUE(menu.paused);
+  Click("Handbrake1");
+  Key("j");
+  EXPECT_EQ((*Input().actions().Controls(a::kHandbrake))[BindingSlot::AltKey], "j");
+  Key("escape");  // closes the screen, the pause menu stays
+  EXPECT_FALSE(Shown("KeyBindings"));
+  EXPECT_TRUE(menu.paused);
+  Key("escape");
+  EXPECT_FALSE(menu.paused);
+}
+
 TEST_F(DrivingKeys, AReboundKeyDrivesAndTheLeaveCarKeyGetsOut) {
   UseLightFreeroam();
   Open("Freeroam2");

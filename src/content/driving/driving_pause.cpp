@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/driving/driving_ui.h"
+#include "content/ui/key_bindings_screen.h"
 #include "content/ui/ui_kit.h"
 #include "game/driving/menu_controller.h"
 #include "platform/ui/button.h"
@@ -252,6 +253,20 @@ void BuildPauseMenu(DrivingUi& ui) {
   BuildGeneralTab(ui, p);
   BuildSettingsTab(ui, p);
   overlay->SetActive(false);
+  // The key-binding screen over the pause menu, opened from its settings tab.
+  GameObject* keys = BuildKeyBindingsScreen(ui.canvas);
+  if (GameObject* tab = m.pauseSettings.Get())
+    ActionButton(*tab,
+                 {"KeyBindingsButton",
+                  "KEYS AND CONTROLLER",
+                  {60, -520},
+                  {544, 72},
+                  ButtonStyle::Secondary,
+                  kTopLeft,
+                  24,
+                  true,
+                  Icon::Wrench},
+                 *keys, "Open");
 }
 
 }  // namespace cw::content

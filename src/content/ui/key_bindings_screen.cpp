@@ -42,8 +42,9 @@ GameObject* BuildKeyBindingsScreen(GameObject& canvas) {
   GameObject& p = panelImage->gameObject();
   auto* menu = overlay->AddComponent<game::KeyBindingsMenu>();
   menu->screen = overlay;
-  // Known before its first showing (the object wakes only when shown): the settings open it by this.
-  if (!game::KeyBindingsMenu::_instance.Get()) game::KeyBindingsMenu::_instance = menu;
+  // Known before its first showing (the object wakes only when shown); the newest scene's screen is
+  // the one (a scene is built before the one it replaces goes).
+  game::KeyBindingsMenu::_instance = menu;
 
   Text(p, {.name = "Heading",
            .text = "KEYS AND CONTROLLER",

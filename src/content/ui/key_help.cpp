@@ -23,7 +23,9 @@ namespace cw::content {
 using namespace ui;
 
 namespace {
-constexpr int kSortOrder = 90;  // over the scene's panels, under the saving banner
+// Under the scene's own canvases: the pause menu, dialogs and screens opened over the view cover
+// it, so it never hides a button.
+constexpr int kSortOrder = -10;
 constexpr Vec2 kSize{560, 312};
 constexpr float kLineHeight = 24, kKeyColumn = 236;
 

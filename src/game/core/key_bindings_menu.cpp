@@ -40,6 +40,18 @@ void KeyBindingsMenu::Close() {
   if (GameObject* s = screen.Get()) s->SetActive(false);
 }
 
+bool KeyBindingsMenu::IsOpen() const {
+  GameObject* s = screen.Get();
+  return s && s->activeInHierarchy();
+}
+
+bool KeyBindingsMenu::TakeEscape() {
+  if (!IsOpen()) return false;
+  // A wait is cancelled by this screen's own Update (before or after the caller's, either way once).
+  if (waitingSlot_ < 0 && escapeFrame_ != engine().time().frameCount) Close();
+  return true;
+}
+
 void KeyBindingsMenu::StartRebind(std::string action, int slot) {
   InputSystem* input = Input();
   if (!input || slot < 0 || slot >= kBindingSlots || !input->actions().Definition(action)) {
@@ -99,6 +111,7 @@ void KeyBindingsMenu::Update() {
   if (!input) return;
   if (waitingSlot_ >= 0 && engine().time().frameCount > waitFrom_) {
     if (input->GetKeyDown("escape")) {
+      escapeFrame_ = engine().time().frameCount;
       CancelRebind();
     } else {
       const auto slot = static_cast<BindingSlot>(waitingSlot_);

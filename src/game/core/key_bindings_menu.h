@@ -48,6 +48,10 @@ class KeyBindingsMenu : public Behaviour<KeyBindingsMenu> {
   void ClearBinding(std::string action, int slot);
   void ResetBindings();
 
+  bool IsOpen() const;
+  // For a screen whose Esc has another owner (the driving pause menu resumes on Esc): while this
+  // screen is open Esc is its own, cancelling a wait or else closing it. True when it took the Esc.
+  bool TakeEscape();
   const std::string& waitingAction() const { return waitingAction_; }
   int waitingSlot() const { return waitingSlot_; }
   std::string hint() const;
@@ -60,7 +64,9 @@ class KeyBindingsMenu : public Behaviour<KeyBindingsMenu> {
   void StopWaiting();
   std::string waitingAction_;
   int waitingSlot_ = -1;
-  int64_t waitFrom_ = 0;  // the frame the wait started in: its own keys (the Enter that started it) are not taken
+  int64_t waitFrom_ = 0;
+  int64_t escapeFrame_ = -1;  // the frame whose Esc cancelled a wait (so it does not also close)  // the frame the wait
+                              // started in: its own keys (the Enter that started it) are not taken
   uint64_t shown_ = ~uint64_t{0};
   std::string refused_;  // why the last key was not bound
 };

@@ -9,6 +9,7 @@
 #include "game/car/car_collision.h"
 #include "game/car/car_keeper.h"
 #include "game/car/mesh_shadow_editor.h"
+#include "game/core/key_bindings_menu.h"
 #include "game/core/profile_store.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
@@ -235,6 +236,7 @@ void MenuController::ReadDeviceKeys() {
   if (!input->windowFocused && !paused)
     if (GameObject* ui = gamePlayUI.Get(); !ui || ui->activeInHierarchy()) PauseGame();
   if (input->GetKeyDown("escape")) {
+    if (KeyBindingsMenu* keys = KeyBindingsMenu::_instance.Get(); keys && keys->TakeEscape()) return;
     if (paused)
       PlayGame();
     else if (GameObject* ui = gamePlayUI.Get(); !ui || ui->activeInHierarchy())
