@@ -224,6 +224,21 @@ void AddEdgeWalls(StaticWorldBuilder& world) {
   }
 }
 
+// Woods on the hills past the edge walls (north, east and west; the sea is south), out of reach.
+void AddWoods(StaticWorldBuilder& world, const WorldPalette& p, Random& random) {
+  for (int side = 0; side < 3; ++side)
+    for (float s = -kWorldSize / 2 - 20; s < kWorldSize / 2 + 20; s += 13)
+      for (float depth : {kEdgeWall + 12, kEdgeWall + 28}) {
+        float d = depth + random.Range(-4.0f, 4.0f), a = s + random.Range(-4.0f, 4.0f);
+        Vec3 at = side == 0 ? Vec3{a, 0, d} : side == 1 ? Vec3{d, 0, a} : Vec3{-d, 0, a};
+        if (at.z < kHarbourZ + 40) continue;  // the quay's end
+        at.y = GroundHeight(at.x, at.z) - 0.3f;
+        bool conifer = random.Chance(0.6f);
+        AddTree(world, p, at, random.Range(9.0f, 15.0f), conifer ? TreeKind::Conifer : TreeKind::Round,
+                random.Chance(0.7f) ? 1 : 0, false);
+      }
+}
+
 // Fences with a gate across the stubs, so the locked areas are seen but not reached.
 void AddBorders(StaticWorldBuilder& world, const WorldPalette& p) {
   struct Border {
@@ -290,6 +305,7 @@ void BuildFreeroamWorld(Engine& engine, Scene& scene) {
   world.Add(*BuildCylinder(2, 9, 16), palette.concrete, {0, 4.5f, 0}, {});
   world.AddBox({0, 0.5f, 0}, {24, 1, 24}, Quat::Euler(0, 45, 0), "RoundaboutIsland");
   AddHarbour(scene, world, palette);
+  AddWoods(world, palette, random);
   AddTunnel(world, palette);
   AddBorders(world, palette);
   AddEdgeWalls(world);

@@ -179,7 +179,8 @@ void AddRoadSurfaces(StaticWorldBuilder& world, const RoadGraph& graph, const Wo
       world.Add(*Disc(widestAt(n.id) / 2, 20), palette.asphalt, n.position, {}, Vec3::One(), StaticCollision::Road);
 }
 
-void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, float height, TreeKind kind, int leaves) {
+void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, float height, TreeKind kind, int leaves,
+             bool collide) {
   static const auto trunk = BuildCylinder(0.22f, 1, 8, "Trunk");
   static const auto crown = BuildSphere(1, 10, 7, "Crown");
   static const auto cone = Cone(9);
@@ -214,7 +215,7 @@ void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, fl
                   {1, 1, height * 0.1f});
       break;
   }
-  world.AddBox(at + Vec3{0, 1.5f, 0}, {0.5f, 3, 0.5f}, {}, "TreeCollider");
+  if (collide) world.AddBox(at + Vec3{0, 1.5f, 0}, {0.5f, 3, 0.5f}, {}, "TreeCollider");
 }
 
 void AddStreetLight(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, Quat facing) {

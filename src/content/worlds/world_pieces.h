@@ -30,8 +30,9 @@ void AddRoadSurfaces(StaticWorldBuilder& world, const RoadGraph& graph, const Wo
 enum class TreeKind { Round, Conifer, Twin, Palm };
 // A tree, a street light: drawn and with a thin box collider. `leaves` picks the palette's leaf
 // colour for round and twin trees (0 green, 1 dark, 2 autumn).
+// A tree past the world's edge walls, out of reach, is drawn only (`collide` false).
 void AddTree(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, float height,
-             TreeKind kind = TreeKind::Round, int leaves = 0);
+             TreeKind kind = TreeKind::Round, int leaves = 0, bool collide = true);
 void AddStreetLight(StaticWorldBuilder& world, const WorldPalette& palette, Vec3 at, Quat facing);
 
 // A fog density whose haze is complete at `farClip`, so the far clip never shows as a pop.
