@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/rect_transform.h"
 
 namespace cw::content {
 namespace {
@@ -51,6 +52,25 @@ TEST_F(OnFoot, TheWalkerStartsInTheSeatDrivenByNothing) {
   EXPECT_FALSE(Walker().GetComponent<game::Walker>()->enabled());
   EXPECT_TRUE(GamePlay().OutButton->activeInHierarchy());
   EXPECT_EQ(EnabledListeners(), 1);
+}
+
+// The GET OUT button once lay across the nitro button and the top of the gas pedal.
+TEST_F(OnFoot, TheGetOutButtonCoversNoDrivingControl) {
+  auto bounds = [&](const char* name) {
+    GameObject* o = engine->Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    Vec3 c[4];
+    if (o) o->GetComponent<RectTransform>()->GetWorldCorners(c);
+    return Rect{{c[0].x, c[0].y}, {c[2].x, c[2].y}};
+  };
+  const Rect out = bounds("OutButton");
+  for (const char* name : {"NOSButton", "GasButton", "BrakeButton", "HandBrakeButton", "DialPivot", "GearButtons"}) {
+    SCOPED_TRACE(name);
+    const Rect other = bounds(name);
+    const bool apart = out.max.x <= other.min.x || other.max.x <= out.min.x || out.max.y <= other.min.y ||
+                       other.max.y <= out.min.y;
+    EXPECT_TRUE(apart);
+  }
 }
 
 TEST_F(OnFoot, LeavingAtRestWalksOutByTheDoorAndTheEnterButtonAppears) {

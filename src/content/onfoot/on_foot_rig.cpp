@@ -126,7 +126,7 @@ void AddOnFoot(Scene& scene, game::GamePlayManager& gamePlay, GameObject& onFoot
   gamePlay.OutButton = &ActionButton(onFootSlot,
                                      {.name = "OutButton",
                                       .caption = "GET OUT",
-                                      .position = {-40, -250},
+                                      .position = {-40, -60},  // above the nitro button
                                       .size = {220, 84},
                                       .style = ButtonStyle::Secondary,
                                       .anchor = kRight,
