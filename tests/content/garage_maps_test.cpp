@@ -152,11 +152,15 @@ TEST_F(GarageMaps, YesBuysTheTappedCardAtItsOwnPriceAndEnablesDriving) {
   EXPECT_EQ(TextOf(g.buyPriceLabel), "25,000");
   EXPECT_EQ(TextOf(g.buyBankLabel), "30,000");
   EXPECT_FALSE(Shown(g.buyconfirmcaryes)) << "no car in the map's dialog";
+  EXPECT_FALSE(Shown(g.customizationDialogPart));
+  EXPECT_TRUE(Shown(g.buyMapPart)) << "the dialog says what it sells";
+  EXPECT_EQ(TextOf(g.buyMapNameLabel), Card(2).mapTitle);
   CentreOn(1);  // the scroll glides on under the dialog
   Call("ConfirmYes");
   EXPECT_EQ(Cash(), 5000);
   EXPECT_EQ(store.GetInt("Map030"), 1);
   EXPECT_EQ(store.GetInt("Map020"), 0);
+  EXPECT_FALSE(Shown(g.buyMapPart));
   EXPECT_TRUE(Card(2).unlocked);
   EXPECT_TRUE(Shown(g.mapUnlockedParent));
   CentreOn(2);

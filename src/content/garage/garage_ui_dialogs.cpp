@@ -169,6 +169,20 @@ void BuildDialogs(GarageUi& ui) {
                                                   .alignment = TextAlignment::MiddleCenter,
                                                   .anchor = kTop});
   customPart->SetActive(false);
+  // The map part: which map the price unlocks.
+  GameObject* mapPart = Node(*buy.panel, "BuyMapPart", {0, 0}, {880, 560});
+  g.buyMapPart = mapPart;
+  Heading(*mapPart, "UNLOCK THIS MAP?");
+  g.buyMapNameLabel = Text(*mapPart, {.name = "MapName",
+                                      .text = "",
+                                      .position = {0, -118},
+                                      .size = {760, 50},
+                                      .fontSize = 34,
+                                      .color = palette::kAccent,
+                                      .bold = true,
+                                      .alignment = TextAlignment::MiddleCenter,
+                                      .anchor = kTop});
+  mapPart->SetActive(false);
   GameObject* cashRows = Node(*buy.panel, "CashPriceConfirmation", {0, 0}, {880, 200});
   g.cashPriceConfirmationParent = cashRows;
   PriceRows(*cashRows, Icon::Coin, "YOUR CASH", g.buyPriceLabel, g.buyBankLabel);

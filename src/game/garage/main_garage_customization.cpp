@@ -204,6 +204,7 @@ void MainGarageManager::ConfirmationAskCustomization() {
     if (GameObject* pivot = buyConfirmationPivot.Get()) M::ScaleTweener(pivot);
   }
   SetShown(buyconfirmcaryes, false);
+  SetShown(buyMapPart, false);
   SetShown(customizationDialogPart, true);
   Write(customizationDialogLabel, currentCustomizationName);
   SetActiveAllButtons(false);

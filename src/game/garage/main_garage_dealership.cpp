@@ -95,6 +95,8 @@ void MainGarageManager::CarBuy() {
     if (GameObject* pivot = buyConfirmationPivot.Get()) M::ScaleTweener(pivot);
   }
   SetShown(buyconfirmcaryes, true);
+  SetShown(customizationDialogPart, false);
+  SetShown(buyMapPart, false);
   Write(buyCarNameLabel, garage_texts::CarName(*record));
   const std::string price = garage_texts::Amount(currentPrice);
   const std::string bank = garage_texts::Amount(Wallet(Store(), M::currentPlayerName).Balance(CurrencyOf(*record)));
@@ -149,6 +151,7 @@ void MainGarageManager::BuyNo() {
   SetShown(buyConfirmationParent, false);
   SetShown(buyconfirmcaryes, false);
   SetShown(customizationDialogPart, false);
+  SetShown(buyMapPart, false);
   pendingCustomization_.clear();
   SetActiveAllButtons(true);
 }

@@ -271,6 +271,9 @@ void MainGarageManager::UnlockMap() {
     if (GameObject* pivot = buyConfirmationPivot.Get()) M::ScaleTweener(pivot);
   }
   SetShown(buyconfirmcaryes, false);
+  SetShown(customizationDialogPart, false);
+  SetShown(buyMapPart, true);
+  Write(buyMapNameLabel, map->mapTitle);
   SetShown(cashPriceConfirmationParent, true);
   SetShown(diamondPriceConfirmationParent, false);
   Write(buyPriceLabel, garage_texts::Amount(map->mapPrice));
@@ -282,6 +285,7 @@ void MainGarageManager::UnlockMap() {
 void MainGarageManager::UnlockMapYes() {
   MapKeeper* map = MapAt(tappedMapNo);
   tappedMapNo = -1;
+  SetShown(buyMapPart, false);
   if (!map || IsMapUnlocked(*map)) return;
   if (!Wallet(Store(), M::currentPlayerName).TryPurchase(Wallet::kCash, map->mapPrice)) {
     NotEnoughCash();

@@ -44,6 +44,9 @@ struct MapFields {
   Ref<GameObject> mapUnlockedPivot;
   Ref<GameObject> mapUnlockedBackground;
   Ref<GameObject> mapUnlockedVortex;
+  // The shared buy dialog's map part: its heading and the map's name.
+  Ref<GameObject> buyMapPart;
+  Ref<Label> buyMapNameLabel;
 };
 
 // Binds this concern's operations by name (called from MainGarageManager::BindOperations).
