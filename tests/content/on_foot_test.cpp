@@ -67,8 +67,8 @@ TEST_F(OnFoot, TheGetOutButtonCoversNoDrivingControl) {
   for (const char* name : {"NOSButton", "GasButton", "BrakeButton", "HandBrakeButton", "DialPivot", "GearButtons"}) {
     SCOPED_TRACE(name);
     const Rect other = bounds(name);
-    const bool apart = out.max.x <= other.min.x || other.max.x <= out.min.x || out.max.y <= other.min.y ||
-                       other.max.y <= out.min.y;
+    const bool apart =
+        out.max.x <= other.min.x || other.max.x <= out.min.x || out.max.y <= other.min.y || other.max.y <= out.min.y;
     EXPECT_TRUE(apart);
   }
 }
