@@ -99,6 +99,7 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   // A paced run builds a coming scene's resources a slice a frame, so the scene on screen keeps its
   // frame rate; a fixed-step run builds them at once, so its pictures do not depend on the machine.
   if (!fixedStep) engine.scenes().SetWarmUpSlice(ResourceWarmUp::kDefaultSlice);
+  engine.scenes().SetWarmUpMakesContent(true);
   engine.LoadSceneNow(options.startScene);
 
   const float maxSeconds = options.seconds.value_or(INFINITY);

@@ -18,7 +18,24 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, in
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int sampleCount, int frequency, SampleSource make) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, frequency);
+  clip->sampleCount_ = std::max(sampleCount, 0);
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+void AudioClip::MakeSamples() const {
+  if (!make_) return;
+  SampleSource make = std::move(make_);
+  make_ = nullptr;
+  data_ = make();
+  // The length was promised up front: what the source makes is fitted to it.
+  data_.resize(static_cast<size_t>(sampleCount_), 0.0f);
+}
+
 float AudioClip::SampleAt(double seconds) const {
+  MakeSamples();
   if (data_.empty() || seconds < 0) return 0;
   double x = seconds * frequency_;
   size_t i = static_cast<size_t>(x);

@@ -193,11 +193,23 @@ std::shared_ptr<AudioClip> SynthWhoosh(std::string name, float seconds, int rate
   return Make(std::move(name), std::move(s), rate);
 }
 
+namespace {
+std::vector<float> MusicLoopSamples(float bpm, int bars, uint32_t seed, int rate, int n);
+}  // namespace
+
 std::shared_ptr<AudioClip> SynthMusicLoop(std::string name, float bpm, int bars, uint32_t seed, int rate) {
   bpm = Clamp(bpm, 40.0f, 240.0f);
   bars = std::max(bars, 1);
   double beat = 60.0 / bpm;
   int n = std::max(1, static_cast<int>(std::lround(bars * 4 * beat * rate)));
+  // Made when first played to a device: a headless run only needs the loop's length.
+  return AudioClip::Deferred(std::move(name), n, rate,
+                             [bpm, bars, seed, rate, n] { return MusicLoopSamples(bpm, bars, seed, rate, n); });
+}
+
+namespace {
+std::vector<float> MusicLoopSamples(float bpm, int bars, uint32_t seed, int rate, int n) {
+  double beat = 60.0 / bpm;
   std::vector<float> s(static_cast<size_t>(n), 0.0f);
   Noise noise(seed);
   // i - VI - III - VII in A minor, one chord a bar.
@@ -246,7 +258,8 @@ std::shared_ptr<AudioClip> SynthMusicLoop(std::string name, float bpm, int bars,
   }
   for (float& v : s) v = std::tanh(v * 1.2f);
   Normalize(s, 0.8f);
-  return Make(std::move(name), std::move(s), rate);
+  return s;
 }
+}  // namespace
 
 }  // namespace cw

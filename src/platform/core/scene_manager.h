@@ -44,6 +44,8 @@ class SceneManager {
     warmUpSlice_ = slice;
     warmUpClock_ = std::move(clock);
   }
+  // Whether warm-ups also make what assets make on first use (a window's: pictures and sounds).
+  void SetWarmUpMakesContent(bool makeContent) { warmUpMakesContent_ = makeContent; }
   // The scene whose resources are being built ahead of it, or empty.
   const std::string& preparing() const { return warming_; }
   // A load is asked for and waits for its scene's resources.
@@ -67,6 +69,7 @@ class SceneManager {
   std::optional<ResourceWarmUp> warmUp_;
   std::chrono::microseconds warmUpSlice_{0};
   ResourceWarmUp::Clock warmUpClock_;
+  bool warmUpMakesContent_ = false;
   std::vector<std::string> order_;
   std::optional<std::string> pending_;
   uint64_t seed_ = 0x5eed'ca7'0001ull;

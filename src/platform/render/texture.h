@@ -32,6 +32,7 @@ class Texture : public Asset {
   using PixelSource = std::function<std::vector<Color32>()>;
   static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, PixelSource paint);
   bool pixelsMade() const { return !paint_; }
+  void MakeContent() override { MakePixels(); }
   ~Texture() override = default;
 
   int width() const { return width_; }

@@ -5,8 +5,9 @@
 
 namespace cw {
 
-ResourceWarmUp::ResourceWarmUp(Resources& resources, const std::vector<std::string>& paths, Clock clock)
-    : resources_(&resources), clock_(std::move(clock)) {
+ResourceWarmUp::ResourceWarmUp(Resources& resources, const std::vector<std::string>& paths, Clock clock,
+                               bool makeContent)
+    : resources_(&resources), clock_(std::move(clock)), makeContent_(makeContent) {
   if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
   for (const std::string& path : paths) {
     if (!path.empty() && path.back() == '/') {
@@ -22,7 +23,8 @@ ResourceWarmUp::ResourceWarmUp(Resources& resources, const std::vector<std::stri
 void ResourceWarmUp::BuildNext() {
   const std::string& path = paths_[next_++];
   // A missing resource is skipped, as a scene's load would skip it; the rest still warm up.
-  if (!resources_->Build(path)) LogOnce(LogLevel::Warning, "warm-up " + path, "warm-up: no resource at {}", path);
+  if (!resources_->Build(path, makeContent_))
+    LogOnce(LogLevel::Warning, "warm-up " + path, "warm-up: no resource at {}", path);
 }
 
 bool ResourceWarmUp::Step(std::chrono::microseconds slice) {

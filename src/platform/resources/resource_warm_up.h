@@ -20,7 +20,10 @@ class ResourceWarmUp {
   ResourceWarmUp() = default;
   // Each path names a template or an asset; a path ending in '/' stands for every entry directly in
   // that folder (listed now, so the total is known from the start). `clock` is for tests.
-  ResourceWarmUp(Resources& resources, const std::vector<std::string>& paths, Clock clock = {});
+  // With `makeContent`, assets also make what they would make on first use (a window warms the
+  // garage's music and pictures; a headless run leaves them unmade, as it never plays or draws them).
+  ResourceWarmUp(Resources& resources, const std::vector<std::string>& paths, Clock clock = {},
+                 bool makeContent = false);
 
   // Builds resources until `slice` has passed: at least one per call, none once all are built (a
   // single resource is not split, so a slice overruns by at most one). True when all are built.
@@ -41,6 +44,7 @@ class ResourceWarmUp {
   std::vector<std::string> paths_;
   size_t next_ = 0;
   Clock clock_;
+  bool makeContent_ = false;
 };
 
 }  // namespace cw

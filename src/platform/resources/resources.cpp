@@ -76,9 +76,11 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
   return out;
 }
 
-bool Resources::Build(std::string_view path) {
+bool Resources::Build(std::string_view path, bool makeContent) {
   if (templates_.find(path) != templates_.end()) return Load(path) != nullptr;
-  return LoadAssetBase(path) != nullptr;
+  std::shared_ptr<Asset> asset = LoadAssetBase(path);
+  if (asset && makeContent) asset->MakeContent();
+  return asset != nullptr;
 }
 
 std::vector<GameObject*> Resources::LoadAll(std::string_view folder) {

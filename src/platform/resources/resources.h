@@ -35,7 +35,8 @@ class Resources {
   // The templates and assets directly in `folder`, in name order.
   std::vector<std::string> List(std::string_view folder) const;
   // Builds the template or asset at `path` unless it is built already; false when nothing is there.
-  bool Build(std::string_view path);
+  // With `makeContent`, an asset also makes what it would make on first use (`Asset::MakeContent`).
+  bool Build(std::string_view path, bool makeContent = false);
   // Every registered template path, in name order.
   std::vector<std::string> TemplatePaths() const;
   // The template at `path`, or null (missing optional resources are skipped).

@@ -91,10 +91,26 @@ TEST(SynthTest, EngineHumRepeatsAtItsFiringFrequency) {
 TEST(SynthTest, MusicLoopLastsItsBarsAndSilentClipsOnlyHaveALength) {
   auto loop = SynthMusicLoop("garage", 112, 4);
   EXPECT_NEAR(loop->length(), 4 * 4 * 60.0f / 112, 1e-3f);
+  // Its length is known before its samples are made; they are made when first read.
+  EXPECT_FALSE(loop->samplesMade());
+  EXPECT_EQ(loop->data().size(), static_cast<size_t>(loop->sampleCount()));
+  EXPECT_TRUE(loop->samplesMade());
   auto silent = AudioClip::Silent("intro", 2.5f);
   EXPECT_NEAR(silent->length(), 2.5f, 1e-4f);
   EXPECT_TRUE(silent->data().empty());
   EXPECT_EQ(silent->SampleAt(1.0), 0);
+}
+
+// A deferred clip keeps the length it promised, whatever its source makes.
+TEST(SynthTest, ADeferredClipIsFittedToItsPromisedLength) {
+  auto shorter = AudioClip::Deferred("short", 100, 1000, [] { return std::vector<float>(40, 0.5f); });
+  auto longer = AudioClip::Deferred("long", 100, 1000, [] { return std::vector<float>(400, 0.5f); });
+  for (const auto& clip : {shorter, longer}) {
+    EXPECT_NEAR(clip->length(), 0.1f, 1e-6f);
+    EXPECT_EQ(clip->data().size(), 100u);
+  }
+  EXPECT_EQ(shorter->SampleAt(0.02), 0.5f);
+  EXPECT_EQ(shorter->SampleAt(0.06), 0.0f);  // past what the source made: silence
 }
 
 }  // namespace

@@ -98,6 +98,24 @@ TEST(ResourceWarmUp, FoldersStandForTheirEntriesAndAMissingResourceIsLoggedAndSk
   EXPECT_EQ(r.builds.count("CarPrefabs/Old/005_Car"), 0u);
 }
 
+// A window's warm-up also makes what assets make on first use; a headless one leaves them unmade.
+TEST(ResourceWarmUp, MakingContentIsAsked) {
+  struct Lazy : Asset {
+    Lazy() : Asset("lazy") {}
+    bool made = false;
+    void MakeContent() override { made = true; }
+  };
+  for (bool makeContent : {false, true}) {
+    Resources resources;
+    auto lazy = std::make_shared<Lazy>();
+    resources.RegisterAsset("Music/Loop",
+                            Resources::AssetFactory([lazy] { return std::static_pointer_cast<Asset>(lazy); }));
+    ResourceWarmUp warmUp(resources, {"Music/"}, {}, makeContent);
+    warmUp.Finish();
+    EXPECT_EQ(lazy->made, makeContent);
+  }
+}
+
 TEST(ResourceWarmUp, NothingListedIsDoneFromTheStart) {
   Resources resources;
   ResourceWarmUp warmUp(resources, {});
