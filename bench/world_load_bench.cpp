@@ -1,7 +1,8 @@
 // The driving worlds' first load in a process, headless: a fresh engine each iteration, so every
 // shared asset, template and texture the world needs is made again, as on the first visit after
 // start-up. Timed: the scene's build, its creation callbacks and the first frame. Goal ≤ 300 ms.
-// Counters: objects in the scene, mesh renderers drawn (draw items) and their triangles.
+// Counters: objects in the scene, mesh renderers drawn (draw items) and their triangles. The open
+// world loads with traffic off and on (the garage's choice).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,9 +43,9 @@ int CountObjects(const GameObject& o) {
   return n;
 }
 
-void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName) {
+void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName, bool traffic) {
   SetMinLogLevel(LogLevel::Warning);
-  game::TheManager::trafficMode = false;
+  game::TheManager::trafficMode = traffic;
   int objects = 0;
   double draws = 0, triangles = 0;
   for (auto _ : state) {
@@ -69,9 +70,12 @@ void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName) {
   state.counters["draw_items"] = draws;
   state.counters["triangles"] = triangles;
 }
-BENCHMARK_CAPTURE(BM_WorldFirstLoad, Freeroam2, "Freeroam2")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_WorldFirstLoad, Stunt, "Stunt")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_WorldFirstLoad, Race, "Race")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Freeroam2, "Freeroam2", false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Freeroam2WithTraffic, "Freeroam2", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Stunt, "Stunt", false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WorldFirstLoad, Race, "Race", false)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace cw
