@@ -74,6 +74,22 @@ void AddTownBuilding(StaticWorldBuilder& world, const WorldPalette& p, Random& r
   auto sides = Sides(base);
   for (size_t k = 0; k < sides.size(); ++k)
     if (streetSides >> k & 1u) AddShopRow(world, p, random, at, sides[k]);
+  // Now and then an advertising board on the roof of a lower building, facing its street.
+  if (base.y < 30 && streetSides && random.Chance(0.18f)) {
+    size_t k = 0;
+    while (!(streetSides >> k & 1u)) ++k;
+    const Side& side = sides[k];
+    Quat facing = Quat::LookRotation(side.out);
+    Vec3 along = Right(side.out), edge = at + side.out * (side.depth - 2) + Vec3{0, top + 0.6f, 0};
+    float width = std::min(14.0f, side.length * 0.7f);
+    const auto& ad = p.adBoards[static_cast<size_t>(random.Range(0, static_cast<int>(p.adBoards.size())))];
+    // The board keeps its sign's proportions (reading the size does not paint the texture).
+    const auto& sign = ad->mainTexture();
+    float height = width * static_cast<float>(sign->height()) / static_cast<float>(sign->width());
+    world.Add(*BuildBox({width, height, 0.25f}), ad, edge + Vec3{0, 2 + height / 2, 0}, facing);
+    for (float s : {-0.35f, 0.35f})
+      world.Add(*BuildBox({0.25f, 2.2f, 0.25f}), p.lampPost, edge + along * (s * width) + Vec3{0, 1.1f, 0});
+  }
 }
 
 void AddHouse(StaticWorldBuilder& world, const WorldPalette& p, Random& random, Vec3 at, Vec3 size) {
