@@ -27,8 +27,8 @@ void RegisterSceneWarmUps(Engine& engine) {
   for (std::string_view scene : {game::scenes::kMainGarage, game::scenes::kTuningShop, game::scenes::kCarShop})
     scenes.SetWarmUp(std::string(scene), garage);
 
-  const auto driving = With(
-      kCarResources, {"Audios/", "Audios/CrashHuman/", "Misc/", "Events/Icons/", "Cameras/", "OnFoot/", "MapViews/"});
+  const auto driving =
+      With(kCarResources, {"Audios/", "Audios/CrashHuman/", "Misc/", "Events/Icons/", "Cameras/", "MapViews/"});
   scenes.SetWarmUp(std::string(game::scenes::kFreeroam), With(driving, {"TrafficCars/", "CashParents/"}));
   scenes.SetWarmUp(std::string(game::scenes::kStunt), driving);
   scenes.SetWarmUp(std::string(game::scenes::kStoryFreeroam), With(driving, {"TrafficCars/"}));
