@@ -307,8 +307,11 @@ void BuildStuntWorld(Engine& engine, Scene& scene) {
   scene.CreateObject("EventsParent");
   // The set-up moves the car start to the stored level's start point; this is its default.
   scene.CreateObject("CarStart")->transform().SetPosition(StuntStartPoint(0));
-  // Last: everything static made above is drawn as one mesh per tile and material.
-  MergeStaticMeshes(scene, kBatchTile);
+  // Last: everything static made above is drawn as one mesh per tile and material. The set-up
+  // shows only the stored level, so each level is merged on its own, its batches under it.
+  for (auto& level : levels->gameObject().children()) MergeStaticMeshes(*level, kBatchTile);
+  for (auto& root : scene.roots())
+    if (root.get() != &levels->gameObject()) MergeStaticMeshes(*root, kBatchTile);
 }
 
 void RegisterStuntChallenges(Engine& engine) {

@@ -27,9 +27,11 @@ struct StaticBatchResult {
 // Merged originals lose their renderer and filter; their colliders stay. An original left with
 // no component and no child is destroyed at the end of the frame. The batches are children of
 // `root`'s "StaticBatch" object ("Tile_x_z material"). Call once the static scenery is built.
+// A group that code shows and hides as a whole (a level, an area) is merged on its own: call this
+// on the group's root, so its batches hide with it, and leave it out of any wider merge.
 StaticBatchResult MergeStaticMeshes(GameObject& root, float tileSize);
 // Every root object of the scene together (each root counts as `root` above); the batches go in a
-// new root object "StaticBatch".
+// new root object "StaticBatch". Only for scenes where no root or branch is hidden by code later.
 StaticBatchResult MergeStaticMeshes(Scene& scene, float tileSize);
 
 }  // namespace cw

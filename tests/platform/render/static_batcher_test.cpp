@@ -228,6 +228,23 @@ TEST_F(StaticBatcherTest, MirroredAndMultiMaterialPiecesKeepTheirFacesAndMateria
   EXPECT_EQ(triangles, 6 * 12);
 }
 
+TEST_F(StaticBatcherTest, AGroupMergedOnItsOwnHidesWithItsBatches) {
+  GameObject* levels[2] = {};
+  LoadScene([&](Scene& s) {
+    for (int l = 0; l < 2; ++l) {
+      levels[l] = s.CreateObject("Level" + std::to_string(l));
+      for (int i = 0; i < 3; ++i)
+        Drawn(s, &levels[l]->transform(), "Flag", BuildBox({1, 2, 1}), stone, {2.0f * i, 1, 10.0f * l});
+      MergeStaticMeshes(*levels[l], kTile);
+    }
+  });
+  EXPECT_EQ(Drawn().items, 2);
+  levels[1]->SetActive(false);  // as the stunt map's set-up shows only the stored level
+  Drawing shown = Drawn();
+  EXPECT_EQ(shown.items, 1);
+  EXPECT_LT(shown.bounds.max().z, 5);
+}
+
 TEST_F(StaticBatcherTest, MergesALiveSceneToo) {
   Scene& s = LoadScene();
   GameObject* root = s.CreateObject("Root");
