@@ -111,7 +111,9 @@ WorldPalette WorldPalette::Make() {
   p.trunk = Solid("WorldTrunk", {0.4f, 0.28f, 0.18f, 1});
   p.leaves = Solid("WorldLeaves", {0.2f, 0.42f, 0.18f, 1});
   p.lampPost = Solid("WorldLampPost", {0.22f, 0.24f, 0.26f, 1});
-  p.lampGlow = Solid("WorldLampGlow", {1, 0.93f, 0.7f, 1});
+  p.lampGlow = std::make_shared<Material>("WorldLampGlow", "Unlit");  // lamps read as lit in any light
+  p.lampGlow->SetColor({1, 0.93f, 0.7f, 1});
+  p.lampGlow->SetColor("_EmissionColor", {1, 0.93f, 0.7f, 1});
   p.barrier = Solid("WorldBarrier", {0.85f, 0.2f, 0.15f, 1});
   p.rampRed = Solid("WorldRampRed", {0.78f, 0.22f, 0.18f, 1});
   p.rampYellow = Solid("WorldRampYellow", {0.92f, 0.72f, 0.16f, 1});
