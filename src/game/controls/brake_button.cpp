@@ -14,10 +14,7 @@ constexpr float kLightButtonGlow = 0.7f;
 }  // namespace
 
 void BrakeButton::Hold(bool pressing, bool byDevice, float level) {
-  const bool was = sources.held();
-  (byDevice ? sources.device : sources.finger) = pressing;
-  if (byDevice) sources.deviceLevel = Clamp(level, 0.0f, 1.0f);
-  if (sources.held() != was) Apply(sources.held());
+  if (sources.Hold(pressing, byDevice, level)) Apply(sources.held());
   // A trigger pulled further or eased off while held brakes that far.
   else if (sources.held() && byDevice)
     if (VehicleController* car = TheManager::vehicleController.Get()) car->brakeInput = sources.level();

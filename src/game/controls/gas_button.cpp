@@ -13,16 +13,11 @@ constexpr float kPressedAngle = 40;  // degrees about x
 }
 
 void GasButton::Hold(bool pressing, bool byDevice, float level) {
-  const bool was = sources.held();
-  (byDevice ? sources.device : sources.finger) = pressing;
-  if (byDevice) sources.deviceLevel = Clamp(level, 0.0f, 1.0f);
-  if (sources.held() != was) Apply(sources.held());
+  if (sources.Hold(pressing, byDevice, level)) Apply(sources.held());
 }
 
 void GasButton::HoldForGame(bool pressing) {
-  const bool was = sources.held();
-  sources.game = pressing;
-  if (sources.held() != was) Apply(sources.held());
+  if (sources.HoldForGame(pressing)) Apply(sources.held());
 }
 
 void GasButton::Apply(bool pressing) {

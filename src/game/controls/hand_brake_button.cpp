@@ -11,9 +11,7 @@ constexpr float kPulledAngle = -30;  // degrees about z
 }
 
 void HandBrakeButton::Hold(bool pressing, bool byDevice) {
-  const bool was = sources.held();
-  (byDevice ? sources.device : sources.finger) = pressing;
-  if (sources.held() != was) Apply(sources.held());
+  if (sources.Hold(pressing, byDevice)) Apply(sources.held());
 }
 
 void HandBrakeButton::Apply(bool pressing) {

@@ -12,9 +12,7 @@ constexpr float kLightsGas = 0.5f;  // and the gas be above this
 }  // namespace
 
 void NOSButton::Hold(bool pressing, bool byDevice) {
-  const bool was = sources.held();
-  (byDevice ? sources.device : sources.finger) = pressing;
-  if (sources.held() != was) Apply(sources.held());
+  if (sources.Hold(pressing, byDevice)) Apply(sources.held());
 }
 
 void NOSButton::Apply(bool pressing) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/math.h"
 
 namespace cw::game {
 
@@ -15,6 +16,20 @@ struct PressSources {
   bool held() const { return finger || device || game; }
   // How far the control is pushed: a finger and the game push fully.
   float level() const { return finger || game ? 1.0f : device ? deviceLevel : 0.0f; }
+  // A finger or a device presses or lets go (a device with how far it pushes); true when that
+  // changed whether the control is held, so the control applies only a real change.
+  bool Hold(bool pressing, bool byDevice, float level = 1) {
+    const bool was = held();
+    (byDevice ? device : finger) = pressing;
+    if (byDevice) deviceLevel = Clamp(level, 0.0f, 1.0f);
+    return held() != was;
+  }
+  // The game's own press or release; true when that changed whether the control is held.
+  bool HoldForGame(bool pressing) {
+    const bool was = held();
+    game = pressing;
+    return held() != was;
+  }
 };
 
 }  // namespace cw::game
