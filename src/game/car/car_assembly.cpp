@@ -17,6 +17,7 @@
 #include "game/car/rear_lens_flare.h"
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
 #include "game/onfoot/cutscene.h"
@@ -55,10 +56,6 @@ GameObject* LoadTemplate(Engine& engine, std::string_view path) {
   GameObject* t = engine.resources().Load(path);
   if (!t) LogOnce(LogLevel::Error, std::string("car asset ") + std::string(path), "no car asset at \"{}\"", path);
   return t;
-}
-
-void SetShown(const Ref<GameObject>& group, bool shown) {
-  if (GameObject* g = group.Get()) g->SetActive(shown);
 }
 
 // Slots 1 and 3 are the right-hand wheels: the left-hand models turned about the vertical.

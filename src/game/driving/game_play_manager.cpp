@@ -6,6 +6,7 @@
 #include "game/car/car_assembly.h"
 #include "game/car/car_keeper.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
 #include "game/driving/challenge_rules.h"
@@ -27,10 +28,6 @@ namespace cw::game {
 
 namespace {
 using M = TheManager;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 Camera* GameplayCameraOf(const ChaseCamera* chase) {
   if (!chase) return nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/car/stock_car_properties.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/driving/game_play_manager.h"
 #include "game/onfoot/player_collider.h"
@@ -36,10 +37,6 @@ using M = TheManager;
 
 constexpr float kSeatScale = 0.8f;
 constexpr float kMaxHipKick = 3;  // m/s: the hips' extra push when thrown out (see the notes)
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 StockCarProperties* Car() {
   GameObject* car = M::carObject.Get();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -18,10 +19,6 @@ inline constexpr std::string_view kSmallCrashPath = "Audios/SmallCrash";
 inline constexpr std::string_view kTpsMode = "TPS";
 inline constexpr int kReverseGearShown = -1;
 inline constexpr float kLeaveFadeSeconds = 0.3f;  // real time the fade plays before the load
-
-inline void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // A screen-sized target with a 24-bit depth buffer for the gameplay camera.
 inline std::shared_ptr<RenderTexture> NewScreenTexture(const Camera& camera) {

@@ -3,17 +3,12 @@
 #include <string>
 
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/garage/main_garage_manager.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_interfaces.h"
 
 namespace cw::game {
-
-namespace {
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-}  // namespace
 
 bool AskPermissionButton::CheckPermissions() const {
   PermissionService* permissions = engine().services().permissions;

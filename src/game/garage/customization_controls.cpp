@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/garage/main_garage_manager.h"
 #include "game/garage/tuning_color_setter.h"
@@ -16,9 +17,6 @@ namespace {
 Slider* SliderOf(const Ref<Slider>& slider, GameObject& object) {
   if (Slider* s = slider.Get()) return s;
   return object.GetComponent<Slider>();
-}
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 }  // namespace
 

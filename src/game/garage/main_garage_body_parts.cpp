@@ -9,6 +9,7 @@
 #include "game/car/part_properties.h"
 #include "game/core/profile_keys.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
@@ -25,9 +26,6 @@ constexpr std::string_view kSpoilers = "Spoilers";
 constexpr std::string_view kHoods = "Hoods";
 constexpr std::string_view kBoughtMarker = "Buy";
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 PartProperties* PartOf(const Ref<GameObject>& object) {
   GameObject* o = object.Get();
   return o ? o->GetComponent<PartProperties>() : nullptr;

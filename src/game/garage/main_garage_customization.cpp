@@ -6,6 +6,7 @@
 #include "game/car/car_assembly.h"
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/garage_camera_presets.h"
@@ -27,18 +28,6 @@ namespace C = customization_states;
 
 constexpr float kRowDrop = -200;  // canvas units: a button row slid off the bottom
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetAllShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
-  for (const Ref<GameObject>& o : objects) SetShown(o, shown);
-}
-void SetShownAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool shown) {
-  if (index < objects.size()) SetShown(objects[index], shown);
-}
-void Write(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->text = std::move(text);
-}
 }  // namespace
 
 // ---- Entering ---------------------------------------------------------------------------------------

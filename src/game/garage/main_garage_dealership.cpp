@@ -2,6 +2,7 @@
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_keys.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
@@ -20,13 +21,6 @@ using M = TheManager;
 constexpr float kStockPanelSoftness = 0.97f;
 constexpr Color kWhite{1, 1, 1, 1};
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->text = text;
-}
 }  // namespace
 
 std::string_view MainGarageManager::CurrencyOf(const StockCarProperties& record) const {

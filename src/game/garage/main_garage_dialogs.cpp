@@ -1,5 +1,6 @@
 // The garage's messages, warnings, prompts and dialogs, rewarded video, leaving the game, the web
 // pages and the scroll buttons.
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
@@ -22,9 +23,6 @@ namespace S = garage_states;
 
 constexpr Vec3 kPopStartScale{0.01f, 0.01f, 0.01f};
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 // ---- Messages -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "game/car/catalogue_record.h"
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
@@ -34,9 +35,6 @@ constexpr float kNarrowScreenAspect = 1.5f;  // 3:2 and narrower push the camera
 constexpr float kNarrowScreenPushBack = 0.5f;
 constexpr int kRatingPromptOpening = 3;  // the count read on the fourth opening
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 KeyValueStore& MainGarageManager::Store() const { return *engine().services().store; }

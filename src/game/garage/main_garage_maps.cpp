@@ -6,6 +6,7 @@
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_keys.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/garage_texts.h"
@@ -35,16 +36,6 @@ constexpr float kCardSpacingCanvas = 729;       // canvas units between cards: 1
 constexpr float kOpenFadeSeconds = 0.25f;
 constexpr float kBackFadeSeconds = 0.35f;
 constexpr float kCentringMomentum = 6;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetInteractable(const Ref<Button>& button, bool on) {
-  if (Button* b = button.Get()) b->interactable = on;
-}
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->text = text;
-}
 
 // A flash of the fader: in and out again, then hidden (the fader's own tween only fades in).
 Routine FlashFade(Engine& engine, Ref<GameObject> fader, float seconds) {

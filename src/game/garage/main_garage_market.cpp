@@ -1,5 +1,6 @@
 // The currency labels and the market panel.
 #include "game/core/profile_keys.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/driving/market_parent.h"
@@ -17,13 +18,6 @@ namespace {
 using M = TheManager;
 constexpr size_t kWrittenDiamondLabels = 4;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->text = text;
-}
 }  // namespace
 
 void MainGarageManager::UpdateMainLabels() {

@@ -6,6 +6,7 @@
 
 #include "game/car/car_keeper.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/garage/customization_controls.h"
@@ -34,22 +35,6 @@ constexpr float kRowDrop = -200;  // canvas units: a button row slid off the bot
 constexpr float kMinSoftness = 0.75f;
 constexpr float kLedPreviewShadowAlpha = 0.1f;
 constexpr float kInstallClipVolume = 0.7f;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetAllShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
-  for (const Ref<GameObject>& o : objects) SetShown(o, shown);
-}
-void SetShownAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool shown) {
-  if (index < objects.size()) SetShown(objects[index], shown);
-}
-void Write(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->text = std::move(text);
-}
-void ShowSlider(const Ref<Slider>& slider, bool shown) {
-  if (Slider* s = slider.Get()) s->gameObject().SetActive(shown);
-}
 
 // One of the six areas a paint or a metal step colours.
 struct Area {

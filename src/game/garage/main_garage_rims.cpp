@@ -12,6 +12,7 @@
 #include "game/car/part_properties.h"
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/garage/garage_camera_presets.h"
 #include "game/garage/garage_texts.h"
@@ -51,24 +52,9 @@ constexpr float kInstallClipVolume = 0.7f;
 constexpr float kDisplaySteer = -0.5f;  // the showroom's turned front wheels
 constexpr int kStancePriceBase = 500;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetAllShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
-  for (const Ref<GameObject>& o : objects) SetShown(o, shown);
-}
-void SetShownAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool shown) {
-  if (index < objects.size()) SetShown(objects[index], shown);
-}
-void Write(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->text = std::move(text);
-}
 void WriteChild(GameObject& object, std::string_view child, std::string text) {
   if (Transform* t = object.transform().Find(child))
     if (auto* label = t->gameObject().GetComponent<Label>()) label->text = std::move(text);
-}
-void SetInteractable(const Ref<Button>& button, bool on) {
-  if (Button* b = button.Get()) b->interactable = on;
 }
 PartProperties* PartOf(const Ref<GameObject>& object) {
   GameObject* o = object.Get();

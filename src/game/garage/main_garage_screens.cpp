@@ -3,6 +3,7 @@
 #include "game/cameras/camera_rotate_around_object.h"
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/scene_loader_manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
@@ -28,10 +29,6 @@ constexpr float kLeaveFadeSeconds = 0.3f;   // s of fade before the loader scene
 constexpr float kLookSlideSeconds = 0.5f;   // main buttons sliding off for the look view
 constexpr float kLookButtonsDrop = -300;    // canvas units
 constexpr float kDriveModesStartX = 250;    // canvas units: the drive choice slides in from here
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void Fade(GameObject& object, float from, float to) {
   if (auto* fade = object.GetComponent<AlphaTween>()) {

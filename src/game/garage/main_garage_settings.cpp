@@ -2,6 +2,7 @@
 #include "game/controls/accelerometer_input_setter.h"
 #include "game/core/key_bindings_menu.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/scene_names.h"
 #include "game/core/the_manager.h"
 #include "game/garage/ask_permission_button.h"
@@ -33,17 +34,10 @@ constexpr float kSliderCentre = 0.5f;  // the tilt slider stores its value less 
 constexpr float kTiltGain = 1.5f;
 constexpr float kTiltBase = 0.8f;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetImageColor(const Ref<Image>& image, Color color) {
   if (Image* i = image.Get()) i->color = color;
 }
 
-void ShowSlider(const Ref<Slider>& slider, bool shown) {
-  if (Slider* s = slider.Get()) s->gameObject().SetActive(shown);
-}
 }  // namespace
 
 void MainGarageManager::OpenSettings() {

@@ -15,6 +15,7 @@
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_keys.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
@@ -43,10 +44,6 @@ constexpr float kShadowUnderLedFactor = 0.7f;
 constexpr Vec3 kHeadLensPivot{0, 1, 4.5f};
 constexpr Vec3 kRearLensPivot{0, 1, -4.5f};
 constexpr int kSettleFrames = 10;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 Quat WheelSlotRotation(size_t slot) { return slot % 2 == 1 ? Quat::Euler(0, 180, 0) : Quat::Identity(); }
 

@@ -5,6 +5,7 @@
 
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/garage/garage_texts.h"
 #include "game/garage/main_garage_manager.h"
@@ -31,21 +32,6 @@ constexpr float kCamouflageFieldOfView = 36;
 constexpr Vec3 kCamouflageRigPosition{0.35f, 1.32f, 1.81f};
 constexpr std::string_view kBought = "Buy";  // a camouflage's name key once bought
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetAllShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
-  for (const Ref<GameObject>& o : objects) SetShown(o, shown);
-}
-void SetShownAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool shown) {
-  if (index < objects.size()) SetShown(objects[index], shown);
-}
-void Write(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->text = std::move(text);
-}
-void SetInteractable(const Ref<Button>& button, bool on) {
-  if (Button* b = button.Get()) b->interactable = on;
-}
 }  // namespace
 
 // The three families, in the order of their buttons.

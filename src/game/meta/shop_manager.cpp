@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/profile_store.h"
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/core/wallet.h"
 #include "game/meta/exchange_offers.h"
@@ -19,9 +20,6 @@ namespace cw::game {
 namespace {
 bool IsPack(int requiredDiamond, int cashToBuy) { return requiredDiamond > 0 && cashToBuy > 0; }
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 void ShopManager::Awake() { TheManager::shopManager = this; }

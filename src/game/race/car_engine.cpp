@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/ref_setters.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr float kAirDensity = 1.2041f;  // kg/m³
 constexpr float kMinEngineRpm = 1000, kMaxEngineRpm = 5500;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 void CarEngine::Awake() { body_ = gameObject().GetComponent<Rigidbody>(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/ref_setters.h"
 #include "game/core/scene_loader_manager.h"
 #include "game/core/scene_names.h"
 #include "game/race/ai_control.h"
@@ -20,12 +21,6 @@
 namespace cw::game {
 
 namespace {
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->text = std::move(text);
-}
 constexpr const char* kFinishSentences[] = {"You finished 1st.", "You finished 2nd.", "You finished 3rd.",
                                             "You finished 4th."};
 }  // namespace
@@ -69,7 +64,7 @@ void UiManager::Start() {
   SetShown(interiorLow, true);
   SetShown(interiorHi, false);
   running = false;
-  SetText(txtCamName, "Change camera");
+  Write(txtCamName, "Change camera");
   for (size_t i = 0; i < car.size(); ++i) {
     CarEngine* c = car[i].Get();
     if (c) c->_start = false;
@@ -120,7 +115,7 @@ void UiManager::NextCamera() {
   currentActiveCam_ = next;
   GameObject* cam = cameras[static_cast<size_t>(next)].Get();
   const std::string name = cam ? cam->name() : std::string();
-  SetText(txtCamName, name);
+  Write(txtCamName, name);
   const bool cockpit = name == kDriverCameraName;
   if (CarEngine* player = car[0].Get()) player->interiorActive = cockpit ? 1 : 0;
   SetShown(speedometer, !cockpit);
@@ -159,26 +154,26 @@ void UiManager::ShowSpeed(CarEngine& player) {
   const float mph = player.GetCurrentMPH(), kph = player.GetCurrentKPH();
   if (mph > 0 || kph > 0) {
     if (player.speedTypeMPH) {
-      SetText(txtKm, "mph");
+      Write(txtKm, "mph");
       const std::string digits = std::to_string(static_cast<int>(mph));
-      SetText(txtSpeed, digits);
-      SetText(txtSpeedPainel, digits + " mph");
+      Write(txtSpeed, digits);
+      Write(txtSpeedPainel, digits + " mph");
     } else {
-      SetText(txtKm, "Km/h");
+      Write(txtKm, "Km/h");
       const std::string k = std::to_string(static_cast<int>(kph));
       const std::string digits = (kph < 10 ? "00" : kph < 100 ? "0" : "") + k;
-      SetText(txtSpeed, digits);
-      SetText(txtSpeedPainel, digits + " Km/h");
+      Write(txtSpeed, digits);
+      Write(txtSpeedPainel, digits + " Km/h");
     }
   } else {
-    SetText(txtSpeed, "000");
+    Write(txtSpeed, "000");
   }
   const int gear = player._currentGear;
   if (Image* img = imgGear.Get())
     if (gear >= 0 && gear < static_cast<int>(sptGear.size())) img->sprite = sptGear[static_cast<size_t>(gear)];
   const float rpm = player.GetCurrentRPM();
   if (Slider* s = rpmSlider.Get()) s->SetValue(rpm);
-  SetText(txtRPMPainel, std::to_string(static_cast<int>(rpm)));
+  Write(txtRPMPainel, std::to_string(static_cast<int>(rpm)));
 }
 
 void UiManager::Update() {
@@ -190,7 +185,7 @@ void UiManager::Update() {
     TimeLaps();
   }
   if (TrackManager* t = carControl_[0].Get()) lap = t->CurrentLap();
-  SetText(txtLap, std::to_string(lap));
+  Write(txtLap, std::to_string(lap));
   if (lap > totalLaps) ShowResults();
 }
 
@@ -229,8 +224,8 @@ void UiManager::Posicao() {
   }
   // A tie with any car counts as last, as at the start when all distances are equal.
   position = ahead + behind == kCars - 1 ? ahead + 1 : kCars;
-  SetText(txtFinal, kFinishSentences[position - 1]);
-  SetText(pos1, std::to_string(position));
+  Write(txtFinal, kFinishSentences[position - 1]);
+  Write(pos1, std::to_string(position));
   player->_startPosition = position;
 }
 
