@@ -200,6 +200,41 @@ void Badge(GameObject& parent, std::string name, std::string caption, Ref<GameOb
   field = &badge->gameObject();
 }
 
+// A step's panel docked right under the top bar, with its caption along the top; hidden until the
+// step opens.
+GameObject& StepPanel(GameObject& visual, std::string name, float height, std::string caption, Ref<GameObject>& field) {
+  Image* panel = Panel(visual, {.name = std::move(name),
+                                .position = {-40, -150},
+                                .size = {kColumnWidth, height},
+                                .color = palette::kPanel,
+                                .radius = 24,
+                                .anchor = kTopRight});
+  GameObject& p = panel->gameObject();
+  p.SetActive(false);
+  field = &p;
+  Text(p, {.name = "Caption",
+           .text = std::move(caption),
+           .position = {28, -18},
+           .size = {400, 36},
+           .fontSize = 22,
+           .color = palette::kTextDim,
+           .bold = true,
+           .alignment = TextAlignment::MiddleLeft,
+           .anchor = kTopLeft});
+  return p;
+}
+
+// Puts back on, for free, what was bought before; in the apply button's place, hidden until offered.
+void EquipFreeButton(GarageUi& ui, GameObject& applyArea, std::string name, std::string operation,
+                     Ref<GameObject>& field) {
+  Button* equip = ActionButton(
+      applyArea,
+      {std::move(name), "EQUIP FREE", {-24, 0}, {230, 84}, ButtonStyle::Success, kRight, 26, true, Icon::Check},
+      ui.target, std::move(operation));
+  equip->gameObject().SetActive(false);
+  field = &equip->gameObject();
+}
+
 struct Finish {
   const char* name;
   const char* caption;
@@ -292,24 +327,7 @@ void BuildCustomizationScreen(GarageUi& ui) {
   g.vinylButtonsParent = vinylGroup;
 
   // ---- The colour panel ----
-  Image* colorPanel = Panel(*visual, {.name = "ColorSetter",
-                                      .position = {-40, -150},
-                                      .size = {kColumnWidth, 420},
-                                      .color = palette::kPanel,
-                                      .radius = 24,
-                                      .anchor = kTopRight});
-  GameObject& cp = colorPanel->gameObject();
-  cp.SetActive(false);
-  g.colorSetterParent = &cp;
-  Text(cp, {.name = "Caption",
-            .text = "PICK A COLOUR",
-            .position = {28, -18},
-            .size = {400, 36},
-            .fontSize = 22,
-            .color = palette::kTextDim,
-            .bold = true,
-            .alignment = TextAlignment::MiddleLeft,
-            .anchor = kTopLeft});
+  GameObject& cp = StepPanel(*visual, "ColorSetter", 420, "PICK A COLOUR", g.colorSetterParent);
   // The price again, where the eye is while a colour is picked.
   g.customizationCostLabel1 = Text(cp, {.name = "Price",
                                         .text = "",
@@ -368,24 +386,7 @@ void BuildCustomizationScreen(GarageUi& ui) {
   g.tintSlider = tint;
 
   // ---- Metallic finishes ----
-  Image* finishes = Panel(*visual, {.name = "MetalSelector",
-                                    .position = {-40, -150},
-                                    .size = {kColumnWidth, 250},
-                                    .color = palette::kPanel,
-                                    .radius = 24,
-                                    .anchor = kTopRight});
-  GameObject& fp = finishes->gameObject();
-  fp.SetActive(false);
-  g.metalSelectorParent = &fp;
-  Text(fp, {.name = "Caption",
-            .text = "CHOOSE A FINISH",
-            .position = {28, -18},
-            .size = {400, 36},
-            .fontSize = 22,
-            .color = palette::kTextDim,
-            .bold = true,
-            .alignment = TextAlignment::MiddleLeft,
-            .anchor = kTopLeft});
+  GameObject& fp = StepPanel(*visual, "MetalSelector", 250, "CHOOSE A FINISH", g.metalSelectorParent);
   for (size_t i = 0; i < std::size(kFinishes); ++i) {
     const Finish& f = kFinishes[i];
     const float x = 28 + static_cast<float>(i) * 102;
@@ -531,19 +532,10 @@ void BuildCustomizationScreen(GarageUi& ui) {
   Badge(*normal, "InstalledSprite", "ON YOUR CAR", g.installedSprite);
   Badge(*normal, "PaintedSprite", "CURRENT FINISH", g.paintedSprite);
   Badge(*normal, "AppliedBtnTexture", "EQUIPPED", g.appliedBtnTexture);
-  Button* equip = ActionButton(
-      *normal,
-      {"EquipButtonTexture", "EQUIP FREE", {-24, 0}, {230, 84}, ButtonStyle::Success, kRight, 26, true, Icon::Check},
-      ui.target, "Textureeqip");
-  equip->gameObject().SetActive(false);
-  g.equipButtonTexture = &equip->gameObject();
+  EquipFreeButton(ui, *normal, "EquipButtonTexture", "Textureeqip", g.equipButtonTexture);
   // The same for a bought rim.
   Badge(*normal, "AppliedBtnRim", "FITTED", g.appliedBtnRim);
-  Button* equipRim = ActionButton(
-      *normal, {"EquipButton", "EQUIP FREE", {-24, 0}, {230, 84}, ButtonStyle::Success, kRight, 26, true, Icon::Check},
-      ui.target, "RimEquip");
-  equipRim->gameObject().SetActive(false);
-  g.equipButton = &equipRim->gameObject();
+  EquipFreeButton(ui, *normal, "EquipButton", "RimEquip", g.equipButton);
 
   BuildRimsAndStanceScreen(ui);
 }
