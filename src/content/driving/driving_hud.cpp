@@ -157,35 +157,13 @@ void BuildGearButtons(DrivingUi& ui, GameObject& hud) {
   gears->SetActive(false);
 }
 
-// A wallet pill: currency icon and amount.
-Label* WalletPill(GameObject& bar, std::string name, Icon icon, float rightOffset, float width) {
-  Image* pill = Panel(bar, {.name = std::move(name),
-                            .position = {-rightOffset, 0},
-                            .size = {width, 66},
-                            .color = palette::kPanel,
-                            .radius = 33,
-                            .anchor = kRight});
-  IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
-  Label* amount = Text(pill->gameObject(), {.name = "Amount",
-                                            .text = "0",
-                                            .position = {76, 0},
-                                            .size = {width - 96, 60},
-                                            .fontSize = 34,
-                                            .color = palette::kText,
-                                            .bold = true,
-                                            .alignment = TextAlignment::MiddleLeft,
-                                            .anchor = kLeft});
-  amount->wrap = false;
-  return amount;
-}
-
 }  // namespace
 
 GameObject* BuildTopBar(DrivingUi& ui) {
   GameObject* bar = Node(ui.canvas, "TopBar", {-32, -34}, {640, 70}, kTopRight);
   ui.menu.topBar = bar;
-  ui.menu.diamondLabel = WalletPill(*bar, "DiamondPill", Icon::Gem, 0, 230);
-  ui.menu.cashLabel = WalletPill(*bar, "CashPill", Icon::Coin, 250, 300);
+  ui.menu.diamondLabel = CurrencyPill(*bar, "DiamondPill", Icon::Gem, 0, 230);
+  ui.menu.cashLabel = CurrencyPill(*bar, "CashPill", Icon::Coin, 250, 300);
   if (Transform* pill = bar->transform().Find("DiamondPill"))
     IconButton(pill->gameObject(), "TopBarMarketButton", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
   ActionButton(

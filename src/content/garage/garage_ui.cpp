@@ -38,27 +38,30 @@ GameObject* TopStrip(GameObject& parent, std::string name, float height) {
 // A wallet pill: currency icon, amount and a "+" that opens the market.
 Label* WalletPill(GarageUi& ui, GameObject& bar, std::string name, Icon icon, float rightOffset, float width,
                   Button** plusButton) {
-  Image* pill = Panel(bar, {.name = name,
-                            .position = {-rightOffset, 0},
-                            .size = {width, 66},
-                            .color = palette::kPanel,
-                            .radius = 33,
-                            .anchor = kRight});
-  IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
-  Label* amount = Text(pill->gameObject(), {.name = "Amount",
-                                            .text = "0",
-                                            .position = {76, 0},
-                                            .size = {width - 140, 60},
-                                            .fontSize = 34,
-                                            .color = palette::kText,
-                                            .bold = true,
-                                            .alignment = TextAlignment::MiddleLeft,
-                                            .anchor = kLeft});
-  amount->wrap = false;
-  Button* plus = IconButton(pill->gameObject(), "Plus", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
+  constexpr float kPlusRoom = 64;
+  Label* amount = CurrencyPill(bar, name, icon, rightOffset, width, kPlusRoom);
+  GameObject& pill = amount->gameObject().transform().parent()->gameObject();  // the amount sits on the pill
+  Button* plus = IconButton(pill, "Plus", Icon::Plus, {-9, 0}, 50, ui.target, "OpenMarket", {}, kRight);
   plus->gameObject().GetComponent<Image>()->color = palette::kAccent;
   if (plusButton) *plusButton = plus;
   return amount;
+}
+
+// A locked car's price in one currency, on the tile under its "LOCKED" caption: the currency's
+// icon and the amount (returned); `field` holds the whole row.
+Label* LockedCarPrice(GameObject& tile, std::string name, std::string iconName, Icon icon, Ref<GameObject>& field) {
+  GameObject* row = Node(tile, std::move(name), {0, 0}, {292, 112});
+  field = row;
+  IconImage(*row, std::move(iconName), icon, {20, -20}, 38, Color::White(), kLeft);
+  return Text(*row, {.name = "Price",
+                     .text = "0",
+                     .position = {68, -20},
+                     .size = {210, 44},
+                     .fontSize = 32,
+                     .color = palette::kText,
+                     .bold = true,
+                     .alignment = TextAlignment::MiddleLeft,
+                     .anchor = kLeft});
 }
 
 struct ActionEntry {
@@ -288,31 +291,11 @@ void BuildCarCard(GarageUi& ui) {
                                 .bold = true,
                                 .alignment = TextAlignment::MiddleLeft,
                                 .anchor = kLeft});
-  GameObject* cash = Node(lockTile->gameObject(), "CashPrice", {0, 0}, {292, 112});
-  ui.garage.cashPriceParent = cash;
-  IconImage(*cash, "Coin", Icon::Coin, {20, -20}, 38, Color::White(), kLeft);
-  ui.garage.priceLabel = Text(*cash, {.name = "Price",
-                                      .text = "0",
-                                      .position = {68, -20},
-                                      .size = {210, 44},
-                                      .fontSize = 32,
-                                      .color = palette::kText,
-                                      .bold = true,
-                                      .alignment = TextAlignment::MiddleLeft,
-                                      .anchor = kLeft});
-  GameObject* diamonds = Node(lockTile->gameObject(), "DiamondPrice", {0, 0}, {292, 112});
-  ui.garage.diamondPriceParent = diamonds;
-  IconImage(*diamonds, "Gem", Icon::Gem, {20, -20}, 38, Color::White(), kLeft);
-  ui.garage.diamondPriceLabel = Text(*diamonds, {.name = "Price",
-                                                 .text = "0",
-                                                 .position = {68, -20},
-                                                 .size = {210, 44},
-                                                 .fontSize = 32,
-                                                 .color = palette::kText,
-                                                 .bold = true,
-                                                 .alignment = TextAlignment::MiddleLeft,
-                                                 .anchor = kLeft});
-  diamonds->SetActive(false);
+  ui.garage.priceLabel =
+      LockedCarPrice(lockTile->gameObject(), "CashPrice", "Coin", Icon::Coin, ui.garage.cashPriceParent);
+  ui.garage.diamondPriceLabel =
+      LockedCarPrice(lockTile->gameObject(), "DiamondPrice", "Gem", Icon::Gem, ui.garage.diamondPriceParent);
+  if (GameObject* diamonds = ui.garage.diamondPriceParent.Get()) diamonds->SetActive(false);
   ActionButton(*locked, {"BuyButton", "BUY", {-34, -6}, {150, 112}, ButtonStyle::Primary, kTopRight, 34}, ui.target,
                "BuyCar");
 }

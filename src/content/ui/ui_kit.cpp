@@ -128,6 +128,27 @@ Image* IconImage(GameObject& parent, std::string name, Icon icon, Vec2 position,
   return image;
 }
 
+Label* CurrencyPill(GameObject& bar, std::string name, Icon icon, float rightOffset, float width, float amountMargin) {
+  constexpr float kAmountLeft = 76;  // right of the icon
+  Image* pill = Panel(bar, {.name = std::move(name),
+                            .position = {-rightOffset, 0},
+                            .size = {width, 66},
+                            .color = palette::kPanel,
+                            .radius = 33,
+                            .anchor = kRight});
+  IconImage(pill->gameObject(), "Icon", icon, {14, 0}, 50, Color::White(), kLeft);
+  return Text(pill->gameObject(), {.name = "Amount",
+                                   .text = "0",
+                                   .position = {kAmountLeft, 0},
+                                   .size = {width - kAmountLeft - amountMargin, 60},
+                                   .fontSize = 34,
+                                   .color = palette::kText,
+                                   .bold = true,
+                                   .alignment = TextAlignment::MiddleLeft,
+                                   .anchor = kLeft,
+                                   .wrap = false});
+}
+
 GameObject* Picture(GameObject& parent, std::string name, std::shared_ptr<Texture> texture, Vec2 position, Vec2 size,
                     Anchor anchor) {
   GameObject* object = Node(parent, std::move(name), position, size, anchor);

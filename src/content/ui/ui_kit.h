@@ -133,6 +133,10 @@ Label* Text(GameObject& parent, const TextLayout& layout);
 // An icon `size` units square (no touches).
 Image* IconImage(GameObject& parent, std::string name, Icon icon, Vec2 position, float size,
                  Color color = Color::White(), Anchor anchor = kCentre);
+// A top bar's currency pill `rightOffset` from the bar's right edge: the currency's icon and its
+// amount, one line (returned), leaving `amountMargin` free at the pill's right end.
+Label* CurrencyPill(GameObject& bar, std::string name, Icon icon, float rightOffset, float width,
+                    float amountMargin = 20);
 // A picture of `texture` that takes no touches.
 GameObject* Picture(GameObject& parent, std::string name, std::shared_ptr<Texture> texture, Vec2 position, Vec2 size,
                     Anchor anchor = kCentre);
