@@ -69,6 +69,19 @@ void MainGarageManager::SlideLocalY(const Ref<GameObject>& object, float y, floa
   if (GameObject* o = object.Get()) Tweens::MoveLocal(*o, {0, y, 0}, seconds, Axes::Y).SetEase(Ease::InOutCubic);
 }
 
+void MainGarageManager::RaiseOverviewRow(const std::vector<Ref<GameObject>>& row, const Ref<GameObject>& pivot,
+                                         const Ref<GameObject>& parent, std::string_view menu) {
+  currentTuningType = std::string(C::kVisualType);
+  SetAllShown(allVisualButtons, false);
+  SetAllShown(row, true);
+  StepCamera(-140, -4.5f, 0.2f, 0, 5);
+  if (GameObject* p = pivot.Get()) p->transform().SetLocalPosition({0, kRowDrop, 0});
+  SlideLocalY(pivot, 0, 0.6f);
+  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
+  SetShown(parent, true);
+  currentCustomizationMenu = std::string(menu);
+}
+
 void MainGarageManager::LeaveStep(std::string_view subState) {
   currentCustomizationMenu = std::string(subState);
   SetShown(selectorDotsParent, false);

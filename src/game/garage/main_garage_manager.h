@@ -353,6 +353,10 @@ class MainGarageManager : public Behaviour<MainGarageManager>,
   bool InVisualStep(std::string_view step) const;
   void BackFromVisualSteps();
   void SlideLocalY(const Ref<GameObject>& object, float y, float seconds);
+  // Opens the metal or vinyl overview: its row rises from below into the step row's place while
+  // the step row slides off, and the camera turns to the overview's view.
+  void RaiseOverviewRow(const std::vector<Ref<GameObject>>& row, const Ref<GameObject>& pivot,
+                        const Ref<GameObject>& parent, std::string_view menu);
   void LeaveStep(std::string_view subState);
   void HideApplyAndCost();
   void ShowCost(int price);

@@ -157,15 +157,7 @@ void MainGarageManager::OpenPaint() {
 }
 
 void MainGarageManager::OpenMetal() {
-  currentTuningType = std::string(C::kVisualType);
-  SetAllShown(allVisualButtons, false);
-  SetAllShown(allMetalButtons, true);
-  StepCamera(-140, -4.5f, 0.2f, 0, 5);
-  if (GameObject* pivot = metalButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kRowDrop, 0});
-  SlideLocalY(metalButtonsPivot, 0, 0.6f);
-  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
-  SetShown(metalButtonsParent, true);
-  currentCustomizationMenu = std::string(C::kMetalMain);
+  RaiseOverviewRow(allMetalButtons, metalButtonsPivot, metalButtonsParent, C::kMetalMain);
 }
 
 // ---- A paint step -----------------------------------------------------------------------------------

@@ -57,15 +57,7 @@ bool MainGarageManager::IsBought(const Texture& texture) const { return Store().
 // ---- Overview ----------------------------------------------------------------------------------------
 
 void MainGarageManager::OpenVinyls() {
-  currentTuningType = std::string(C::kVisualType);
-  SetAllShown(allVisualButtons, false);
-  SetAllShown(allVinylButtons, true);
-  StepCamera(-140, -4.5f, 0.2f, 0, 5);
-  if (GameObject* pivot = vinylButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kRowDrop, 0});
-  SlideLocalY(vinylButtonsPivot, 0, 0.6f);
-  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
-  SetShown(vinylButtonsParent, true);
-  currentCustomizationMenu = std::string(C::kVinylsMain);
+  RaiseOverviewRow(allVinylButtons, vinylButtonsPivot, vinylButtonsParent, C::kVinylsMain);
 }
 
 // ---- A family's list ----------------------------------------------------------------------------------
