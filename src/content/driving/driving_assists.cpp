@@ -7,7 +7,6 @@
 #include "game/driving/menu_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 
 namespace cw::content {
@@ -102,13 +101,7 @@ Toggle* ChoiceToggle(DrivingUi& ui, GameObject& tab, std::string name, std::stri
                             .anchor = kTopLeft});
   GameObject& choice = face->gameObject();
   Text(choice, {.name = "Caption", .text = std::move(caption), .size = kSize, .fontSize = 24, .bold = true});
-  GameObject* marker = choice.CreateChild("Chosen");
-  marker->AddComponent<RectTransform>()->StretchToParent();
-  auto* frame = marker->AddComponent<Image>();
-  frame->sprite = RoundedRect(ResourcesOf(*marker), kSize, 16, 6);
-  frame->color = palette::kAccent;
-  frame->raycastTarget = false;
-  marker->SetActive(false);
+  GameObject* marker = ChosenFrame(choice, kSize);
   auto* toggle = choice.AddComponent<Toggle>();
   toggle->checkmark = marker;
   toggle->onValueChanged.AddAction(ui.target, std::move(operation));

@@ -11,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
 namespace cw::content {
@@ -55,14 +54,7 @@ GameObject* Choice(DrivingUi& ui, GameObject& panel, std::string name, std::stri
   Button* b =
       ActionButton(panel, {std::move(name), std::move(caption), at, kChoice, ButtonStyle::Secondary, kTopLeft, 24},
                    ui.target, std::move(operation));
-  GameObject* marker = b->gameObject().CreateChild("Chosen");
-  marker->AddComponent<RectTransform>()->StretchToParent();
-  auto* frame = marker->AddComponent<Image>();
-  frame->sprite = RoundedRect(ResourcesOf(*marker), kChoice, 16, 6);
-  frame->color = palette::kAccent;
-  frame->raycastTarget = false;
-  marker->SetActive(false);
-  return marker;
+  return ChosenFrame(b->gameObject(), kChoice);
 }
 
 // A distance statistic: caption over a large value.

@@ -206,6 +206,17 @@ Button* IconButton(GameObject& parent, std::string name, Icon icon, Vec2 positio
   return button;
 }
 
+GameObject* ChosenFrame(GameObject& choice, Vec2 size) {
+  GameObject* marker = choice.CreateChild("Chosen");
+  marker->AddComponent<RectTransform>()->StretchToParent();
+  auto* frame = marker->AddComponent<Image>();
+  frame->sprite = RoundedRect(ResourcesOf(*marker), size, 16, 6);
+  frame->color = palette::kAccent;
+  frame->raycastTarget = false;
+  marker->SetActive(false);
+  return marker;
+}
+
 Image* Bar(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Anchor anchor) {
   Image* track = Panel(parent, {.name = std::move(name),
                                 .position = position,

@@ -165,6 +165,10 @@ Button* ActionButton(GameObject& parent, const ButtonLayout& layout, GameObject&
 Button* IconButton(GameObject& parent, std::string name, Icon icon, Vec2 position, float size, GameObject& target,
                    std::string operation, OpArg argument = {}, Anchor anchor = kCentre);
 
+// The accent frame over a choice `size` units large that marks it chosen: a child named "Chosen",
+// hidden, that takes no touches (a toggle's checkmark, or shown by the controller).
+GameObject* ChosenFrame(GameObject& choice, Vec2 size);
+
 // A bar: its track and a horizontally filled image on it; returns the fill.
 Image* Bar(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Anchor anchor = kCentre);
 // A slider with track, fill and handle, sending its value to `operation` on `target` when moved.
