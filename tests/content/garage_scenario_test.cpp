@@ -69,9 +69,10 @@ TEST_F(GarageScenario, AFreshProfileThroughTheGarage) {
   EXPECT_FALSE(store.HasKey("020CurrentHoodID"));
   EXPECT_FALSE(Shown("CarLocked"));
   EXPECT_FALSE(Shown(Garage().carsLockImage[1]));
-  EXPECT_EQ(TextOf(Garage().totalDriveLabel), "0");
-  EXPECT_EQ(TextOf(Garage().bestDriftLabel), "0");
-  EXPECT_EQ(TextOf(Garage().bestJumpLabel), "0");
+  // Zero, with the units the labels show for every other car.
+  EXPECT_EQ(TextOf(Garage().totalDriveLabel), "0 KM");
+  EXPECT_EQ(TextOf(Garage().bestDriftLabel), "0 M");
+  EXPECT_EQ(TextOf(Garage().bestJumpLabel), "0 M");
   EXPECT_EQ(TextOf(Garage().cashLabel), "0");
 
   // A diamond car is paid in diamonds only.

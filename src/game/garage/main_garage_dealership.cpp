@@ -132,9 +132,10 @@ void MainGarageManager::BuyCarYes() {
   SetShown(buyconfirmcaryes, false);
   SetShown(carDashboardParent, true);
   SetShown(carOwnedParent, false);  // it is the current car now
-  Write(totalDriveLabel, "0");
-  Write(bestDriftLabel, "0");
-  Write(bestJumpLabel, "0");
+  // A new car's statistics start at zero, in the units the labels always show.
+  Write(totalDriveLabel, garage_texts::Distance(0, M::currentDistanceUnit));
+  Write(bestDriftLabel, garage_texts::Metres(0));
+  Write(bestJumpLabel, garage_texts::Metres(0));
   UpdateMainLabels();
   SetShown(customizationButtonsParent, true);
   SetShown(upgradeButton, true);
