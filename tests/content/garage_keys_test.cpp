@@ -175,13 +175,25 @@ TEST_F(GarageKeys, ABadStoredBindingFallsBackToTheDefaultWithALogLine) {
 }
 
 TEST_F(GarageKeys, TheKeyHelpShowsByItselfOnTheFirstRunOnly) {
-  // The fixture's engine was this profile's first run.
+  // The fixture's engine is this profile's first run, headless: the help is on, but nobody saw it.
   EXPECT_TRUE(State<bool>("Display.keyHelp"));
+  OpenGarage();
+  EXPECT_TRUE(State<bool>("KeyHelp.shown"));
+  EXPECT_EQ(store.GetInt("KeyHelpSeen"), 0);
+  {
+    Run headlessAgain(store);
+    EXPECT_TRUE(headlessAgain.display().keyHelp());
+  }
+  // A window shows it: from now on it waits for F2.
+  Display().SetOnScreen(true);
+  Frames(1);
   EXPECT_EQ(store.GetInt("KeyHelpSeen"), 1);
+  Display().SetKeyHelp(false);  // F2
+  Frames(1);
+  EXPECT_FALSE(State<bool>("KeyHelp.shown"));
   Run second(store);
   EXPECT_FALSE(second.display().keyHelp());
-  // F2 shows it again (the window sets the same flag) for this run only.
-  second.display().SetKeyHelp(true);
+  second.display().SetKeyHelp(true);  // F2 shows it again, for that run only
   Run third(store);
   EXPECT_FALSE(third.display().keyHelp());
 }

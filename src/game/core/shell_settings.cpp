@@ -48,7 +48,7 @@ ShellSettingsSystem::ShellSettingsSystem(Engine& engine) {
       display->SetVSync(profile.Get(keys::VSync) != 0);
       display->SetKeyHelp(profile.Get(keys::KeyHelpSeen) == 0);
     }
-    if (profile.Get(keys::KeyHelpSeen) == 0) profile.Set(keys::KeyHelpSeen, 1);
+    keyHelpSeen_ = profile.Get(keys::KeyHelpSeen) != 0;
   }
   if (input) {
     bindings_ = input->actions().generation();
@@ -84,6 +84,11 @@ void ShellSettingsSystem::Store(Engine& engine) {
     ProfileStore profile(*store);
     profile.Set(keys::FullScreen, display->fullScreen() ? 1 : 0);
     profile.Set(keys::VSync, display->vSync() ? 1 : 0);
+    // Seen once a window has shown it (a headless demo on a new profile leaves it for the window).
+    if (!keyHelpSeen_ && display->keyHelp() && display->onScreen()) {
+      profile.Set(keys::KeyHelpSeen, 1);
+      keyHelpSeen_ = true;
+    }
   }
 }
 

@@ -114,6 +114,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   b->info_.glRenderer = b->window_->glRenderer();
   b->info_.audioDriver = options.audio ? "opening" : "off";
   b->lastCounter_ = SDL_GetPerformanceCounter();
+  b->display().SetOnScreen(true);
   b->appliedDisplay_ = b->display().generation();  // the window opened as the options say
   return b;
 }
@@ -125,6 +126,7 @@ WindowBackend* WindowBackend::Find(const Engine& engine) {
 }
 
 WindowBackend::~WindowBackend() {
+  display().SetOnScreen(false);
   if (hooks_) hooks_->Detach();
   if (screenshots_ && engine_->services().screenshots == screenshots_.get())
     engine_->services().screenshots = previousScreenshots_;

@@ -15,6 +15,10 @@ class DisplaySettings {
   void SetFullScreen(bool on) { Set(fullScreen_, on); }
   void SetVSync(bool on) { Set(vSync_, on); }
   void SetKeyHelp(bool shown) { Set(keyHelp_, shown); }
+  // Whether a window shows the game (set by the window while it is open): a headless run shows
+  // nothing, so it does not count as the player having seen the key help.
+  bool onScreen() const { return onScreen_; }
+  void SetOnScreen(bool on) { Set(onScreen_, on); }
   // Goes up with every change, so the window (and whoever stores the choice) sees what changed.
   uint64_t generation() const { return generation_; }
 
@@ -27,6 +31,7 @@ class DisplaySettings {
   bool fullScreen_ = false;
   bool vSync_ = true;
   bool keyHelp_ = false;
+  bool onScreen_ = false;
   uint64_t generation_ = 0;
 };
 
