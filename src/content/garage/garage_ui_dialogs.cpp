@@ -106,6 +106,26 @@ void PriceRows(GameObject& parent, Icon currency, const char* bankCaption, Ref<L
 }
 
 // A prompt step: a panel that fades and slides in.
+// One part of the shared confirmation dialog: its question and, under it, the name of what is
+// about to be bought (returned). `field` holds the part, shown for its kind of purchase.
+Label* ConfirmationPart(GameObject& panel, std::string name, std::string question, std::string labelName,
+                        Ref<GameObject>& field, bool shown) {
+  GameObject* part = Node(panel, std::move(name), {0, 0}, {880, 560});
+  field = part;
+  Heading(*part, std::move(question));
+  Label* label = Text(*part, {.name = std::move(labelName),
+                              .text = "",
+                              .position = {0, -118},
+                              .size = {760, 50},
+                              .fontSize = 34,
+                              .color = palette::kAccent,
+                              .bold = true,
+                              .alignment = TextAlignment::MiddleCenter,
+                              .anchor = kTop});
+  part->SetActive(shown);
+  return label;
+}
+
 GameObject* PromptStep(GameObject& parent, std::string name, std::string heading, std::string body) {
   Image* panel =
       Panel(parent, {.name = name, .position = {0, 0}, .size = {860, 460}, .color = palette::kPanel, .radius = 28});
@@ -143,46 +163,12 @@ void BuildDialogs(GarageUi& ui) {
   Dialog buy = MakeDialog(canvas, "BuyConfirmation", {880, 560});
   g.buyConfirmationParent = buy.root;
   g.buyConfirmationPivot = buy.panel;
-  GameObject* carPart = Node(*buy.panel, "BuyCarPart", {0, 0}, {880, 560});
-  g.buyconfirmcaryes = carPart;
-  Heading(*carPart, "BUY THIS CAR?");
-  g.buyCarNameLabel = Text(*carPart, {.name = "CarName",
-                                      .text = "",
-                                      .position = {0, -118},
-                                      .size = {760, 50},
-                                      .fontSize = 34,
-                                      .color = palette::kAccent,
-                                      .bold = true,
-                                      .alignment = TextAlignment::MiddleCenter,
-                                      .anchor = kTop});
+  g.buyCarNameLabel = ConfirmationPart(*buy.panel, "BuyCarPart", "BUY THIS CAR?", "CarName", g.buyconfirmcaryes, true);
   // The customisation part: what is about to be bought (the step's name).
-  GameObject* customPart = Node(*buy.panel, "BuyCustomizationPart", {0, 0}, {880, 560});
-  g.customizationDialogPart = customPart;
-  Heading(*customPart, "APPLY TO YOUR CAR?");
-  g.customizationDialogLabel = Text(*customPart, {.name = "StepName",
-                                                  .text = "",
-                                                  .position = {0, -118},
-                                                  .size = {760, 50},
-                                                  .fontSize = 34,
-                                                  .color = palette::kAccent,
-                                                  .bold = true,
-                                                  .alignment = TextAlignment::MiddleCenter,
-                                                  .anchor = kTop});
-  customPart->SetActive(false);
+  g.customizationDialogLabel = ConfirmationPart(*buy.panel, "BuyCustomizationPart", "APPLY TO YOUR CAR?", "StepName",
+                                                g.customizationDialogPart, false);
   // The map part: which map the price unlocks.
-  GameObject* mapPart = Node(*buy.panel, "BuyMapPart", {0, 0}, {880, 560});
-  g.buyMapPart = mapPart;
-  Heading(*mapPart, "UNLOCK THIS MAP?");
-  g.buyMapNameLabel = Text(*mapPart, {.name = "MapName",
-                                      .text = "",
-                                      .position = {0, -118},
-                                      .size = {760, 50},
-                                      .fontSize = 34,
-                                      .color = palette::kAccent,
-                                      .bold = true,
-                                      .alignment = TextAlignment::MiddleCenter,
-                                      .anchor = kTop});
-  mapPart->SetActive(false);
+  g.buyMapNameLabel = ConfirmationPart(*buy.panel, "BuyMapPart", "UNLOCK THIS MAP?", "MapName", g.buyMapPart, false);
   GameObject* cashRows = Node(*buy.panel, "CashPriceConfirmation", {0, 0}, {880, 200});
   g.cashPriceConfirmationParent = cashRows;
   PriceRows(*cashRows, Icon::Coin, "YOUR CASH", g.buyPriceLabel, g.buyBankLabel);
