@@ -157,6 +157,17 @@ void AddPoses(AnimatorState& state, const std::vector<std::pair<float, Pose>>& k
   state.tracks.push_back(std::move(hips));
 }
 
+// The walk both the walker and the story's figures use: a stride, the legs passing, the other stride.
+void AddWalk(AnimatorController& c) {
+  const Pose walk = Stride(24, 30, 20, 15, 3);
+  Pose walkUp = Standing();
+  walkUp.angles[kLowerLegL] = {8, 0, 0};
+  walkUp.angles[kLowerLegR] = {8, 0, 0};
+  walkUp.hipsY = S::kHipsHeight + 0.02f;
+  AddPoses(c.AddState("Walk", 1.1f, true),
+           {{0, walk}, {0.25f, walkUp}, {0.5f, Mirror(walk)}, {0.75f, walkUp}, {1, walk}});
+}
+
 }  // namespace
 
 void BuildMannequin(GameObject& root, MannequinLook look) {
@@ -215,13 +226,7 @@ std::shared_ptr<AnimatorController> WalkerAnimator() {
   rest.angles[kUpperArmR].z = -4;
   AddPoses(c->AddState("Idle", 3, true), {{0, rest}, {0.5f, breathe}, {1, rest}});
 
-  const Pose walk = Stride(24, 30, 20, 15, 3);
-  Pose walkUp = Standing();
-  walkUp.angles[kLowerLegL] = {8, 0, 0};
-  walkUp.angles[kLowerLegR] = {8, 0, 0};
-  walkUp.hipsY = S::kHipsHeight + 0.02f;
-  AddPoses(c->AddState("Walk", 1.1f, true),
-           {{0, walk}, {0.25f, walkUp}, {0.5f, Mirror(walk)}, {0.75f, walkUp}, {1, walk}});
+  AddWalk(*c);
 
   Pose run = Stride(45, 70, 45, 80, 12);
   run.hipsY = S::kHipsHeight - 0.04f;
@@ -297,13 +302,7 @@ std::shared_ptr<AnimatorController> StoryAnimator() {
                                                     {0.3f, Gesture(1, 0.6f, 1)},
                                                     {0.6f, Gesture(0.4f, 1, 0.3f)},
                                                     {1, Gesture(0.3f, 0.3f, 0)}});
-  const Pose walk = Stride(24, 30, 20, 15, 3);
-  Pose walkUp = Standing();
-  walkUp.angles[kLowerLegL] = {8, 0, 0};
-  walkUp.angles[kLowerLegR] = {8, 0, 0};
-  walkUp.hipsY = S::kHipsHeight + 0.02f;
-  AddPoses(c->AddState("Walk", 1.1f, true),
-           {{0, walk}, {0.25f, walkUp}, {0.5f, Mirror(walk)}, {0.75f, walkUp}, {1, walk}});
+  AddWalk(*c);
   c->SetDefaultState("Happy Idle");
   return c;
 }
