@@ -8,6 +8,7 @@ namespace cw {
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
   vertices_ = std::move(vertices);
+  boundsCurrent_ = false;
   if (normals_.size() != vertices_.size()) normals_.clear();
   if (uvs_.size() != vertices_.size()) uvs_.clear();
   // Triangles that now point past the end would be drawn from garbage.
@@ -67,6 +68,55 @@ void Mesh::Clear() {
   indices_.clear();
   subMeshes_.clear();
   bounds_ = {};
+  boundsCurrent_ = false;
+  ++revision_;
+}
+
+void Mesh::Append(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals, const std::vector<Vec2>& uvs,
+                  const std::vector<uint32_t>& triangles, int subMesh) {
+  const size_t base = vertices_.size(), added = vertices.size();
+  bool fits =
+      subMesh >= 0 && triangles.size() % 3 == 0 && normals.size() == added && (uvs.empty() || uvs.size() == added);
+  for (uint32_t i : triangles) fits = fits && i < added;
+  if (!fits) {
+    LogError("mesh {}: {} vertices with {} triangle indices appended to sub-mesh {} refused", name(), added,
+             triangles.size(), subMesh);
+    return;
+  }
+  if (normals_.size() != base) SmoothNormals(vertices_, indices_, normals_);
+  const bool wantUvs = (base > 0 && uvs_.size() == base) || !uvs.empty();
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  normals_.insert(normals_.end(), normals.begin(), normals.end());
+  if (wantUvs) {
+    uvs_.resize(base);
+    if (uvs.empty()) {
+      uvs_.resize(base + added);
+    } else {
+      uvs_.insert(uvs_.end(), uvs.begin(), uvs.end());
+    }
+  } else {
+    uvs_.clear();
+  }
+  if (subMesh >= subMeshCount()) subMeshes_.resize(subMesh + 1, SubMesh{static_cast<uint32_t>(indices_.size()), 0});
+  SubMesh& target = subMeshes_[subMesh];
+  auto at = indices_.begin() + target.start + target.count;
+  at = indices_.insert(at, triangles.begin(), triangles.end());
+  for (size_t k = 0; k < triangles.size(); ++k) at[static_cast<std::ptrdiff_t>(k)] += static_cast<uint32_t>(base);
+  target.count += static_cast<uint32_t>(triangles.size());
+  for (int s = subMesh + 1; s < subMeshCount(); ++s) subMeshes_[s].start += static_cast<uint32_t>(triangles.size());
+  if (boundsCurrent_ || base == 0) {
+    // The same box RecalculateBounds makes: min and max are exact, so growing them is too.
+    Vec3 lo = base == 0 && added ? vertices[0] : boundsMin_, hi = base == 0 && added ? vertices[0] : boundsMax_;
+    for (const Vec3& v : vertices) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    boundsMin_ = lo, boundsMax_ = hi;
+    bounds_ = vertices_.empty() ? Bounds{} : Bounds::FromMinMax(lo, hi);
+    boundsCurrent_ = true;
+  } else {
+    RecalculateBounds();
+  }
   ++revision_;
 }
 
@@ -90,7 +140,9 @@ void Mesh::RecalculateBounds() {
       hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
+    boundsMin_ = lo, boundsMax_ = hi;
   }
+  boundsCurrent_ = !vertices_.empty();
   ++revision_;
 }
 

@@ -31,6 +31,12 @@ class Mesh : public Asset {
   // three are refused with a log line and leave the mesh as it was; returns whether it was set.
   bool SetTriangles(const std::vector<uint32_t>& indices, int subMesh = 0);
   void Clear();
+  // Adds vertices with their normals (and uvs: kept when the mesh has them or `uvs` is given,
+  // missing ones reading as (0, 0)) and triangles over them, indices counted from the first new
+  // vertex, to the end of sub-mesh `subMesh`; the bounds grow to match. Done in place, so building
+  // a large mesh piece by piece costs only the pieces. A mesh without normals gets smooth ones first.
+  void Append(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals, const std::vector<Vec2>& uvs,
+              const std::vector<uint32_t>& triangles, int subMesh = 0);
 
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   // The index range [start, start + count) of one sub-mesh within indices().
@@ -64,6 +70,8 @@ class Mesh : public Asset {
   std::vector<uint32_t> indices_;
   std::vector<SubMesh> subMeshes_;
   Bounds bounds_;
+  Vec3 boundsMin_, boundsMax_;  // what bounds_ was made from, while it matches the vertices
+  bool boundsCurrent_ = false;
   uint64_t revision_ = 1;
 };
 

@@ -296,38 +296,25 @@ void AppendMesh(Mesh& target, const Mesh& part, Vec3 position, Quat rotation, Ve
   }
   Mat4 m = Mat4::TRS(position, rotation, scale);
   bool mirrored = scale.x * scale.y * scale.z < 0;
-  size_t base = target.vertices().size();
-  bool hadUvs = base > 0 && target.uvs().size() == base;
-  bool wantUvs = hadUvs || !part.uvs().empty();  // missing uvs on either side read as (0, 0)
-
-  std::vector<Vec3> vertices = target.vertices();
-  std::vector<Vec3> normals = target.normals();
-  if (normals.size() != base) {
-    Mesh copy = target;
-    copy.RecalculateNormals();
-    normals = copy.normals();
-  }
-  std::vector<Vec2> uvs = target.uvs();
-  if (wantUvs) uvs.resize(base);
+  std::vector<Vec3> vertices, normals;
+  vertices.reserve(part.vertices().size());
+  normals.reserve(part.vertices().size());
   for (int i = 0; i < part.vertexCount(); ++i) {
     vertices.push_back(m.MultiplyPoint(part.vertices()[i]));
     Vec3 n = partNormals[i];
     // Normals go through the inverse transpose: divide by the scale, then rotate.
     normals.push_back((rotation * Vec3{n.x / scale.x, n.y / scale.y, n.z / scale.z}).Normalized());
-    if (wantUvs) uvs.push_back(part.uvs().empty() ? Vec2{} : part.uvs()[i]);
   }
-  std::vector<uint32_t> tris = target.GetTriangles(subMesh);
+  std::vector<uint32_t> tris;
+  tris.reserve(part.indices().size());
   for (size_t t = 0; t + 2 < part.indices().size(); t += 3) {
-    uint32_t a = part.indices()[t], bIdx = part.indices()[t + 1], c = part.indices()[t + 2];
-    if (mirrored) std::swap(bIdx, c);
-    tris.insert(tris.end(),
-                {static_cast<uint32_t>(base + a), static_cast<uint32_t>(base + bIdx), static_cast<uint32_t>(base + c)});
+    uint32_t a = part.indices()[t], b = part.indices()[t + 1], c = part.indices()[t + 2];
+    if (mirrored) std::swap(b, c);
+    tris.insert(tris.end(), {a, b, c});
   }
-  target.SetVertices(std::move(vertices));
-  target.SetNormals(std::move(normals));
-  if (wantUvs) target.SetUVs(std::move(uvs));
-  target.SetTriangles(tris, subMesh);
-  target.RecalculateBounds();
+  // Missing uvs on either side read as (0, 0).
+  target.Append(vertices, normals, part.uvs().size() == part.vertices().size() ? part.uvs() : std::vector<Vec2>{}, tris,
+                subMesh);
 }
 
 }  // namespace cw

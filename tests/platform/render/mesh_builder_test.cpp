@@ -185,6 +185,27 @@ TEST(MeshBuilderTest, AppendPlacesPartsAndAMirroredPartStillFacesOut) {
   ExpectNear(car.bounds().min(), {-0.9f - 0.125f, 0, -2});
 }
 
+TEST(MeshBuilderTest, AppendingToAnEarlierSubMeshKeepsTheLaterOnesAndTheBoundsMatchTheVertices) {
+  Mesh m("sign");
+  AppendMesh(m, *BuildBox({1, 1, 1}), {0, 0, 0}, {}, Vec3::One(), 0);
+  AppendMesh(m, *BuildBox({1, 1, 1}), {0, 3, 0}, {}, Vec3::One(), 1);
+  std::vector<uint32_t> second = m.GetTriangles(1);
+  Mesh bare("bare");  // no normals, no uvs: the appended part gets smooth normals and (0, 0) uvs
+  bare.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  bare.SetTriangles({0, 1, 2});
+  AppendMesh(m, bare, {5, -2, 0}, {}, Vec3::One(), 0);
+  EXPECT_EQ(m.subMesh(0).count, 12u * 3 + 3);
+  EXPECT_EQ(m.GetTriangles(1), second);  // the same vertices, moved along in the list
+  EXPECT_EQ(m.uvs().size(), m.vertices().size());
+  EXPECT_EQ(m.uvs().back(), (Vec2{}));
+  EXPECT_EQ(m.normals().size(), m.vertices().size());
+  Bounds grown = m.bounds();
+  m.RecalculateBounds();
+  EXPECT_EQ(grown, m.bounds());
+  ExpectNear(grown.min(), {-0.5f, -2, -0.5f});
+  ExpectNear(grown.max(), {6, 3.5f, 0.5f});
+}
+
 TEST(MeshTest, BadTrianglesAreRefusedAndTheMeshKept) {
   Mesh m("tri");
   m.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
