@@ -18,17 +18,15 @@ namespace {
 constexpr int kClockFirstYear = 1970;
 constexpr int kClockLastYear = 2200;
 
-bool ParseFloat(const std::string& s, float& out) {
+// The whole of `s` as a number of `out`'s type; false (and `out` unspecified) for anything else.
+template <typename Number>
+bool ParseNumber(const std::string& s, Number& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
-bool ParseInt(const std::string& s, int& out) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
-bool ParseUint64(const std::string& s, uint64_t& out) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+// A colour as the script prints it: [r, g, b, a].
+std::string JsonColor(Color c) {
+  return "[" + JsonValue(c.r) + ", " + JsonValue(c.g) + ", " + JsonValue(c.b) + ", " + JsonValue(c.a) + "]";
 }
 bool EndsWith(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -211,13 +209,13 @@ void ScriptRunner::Wait(const Words& w, const std::string& line) {
   const std::string& v = w[1];
   float amount = 0;
   const Time& t = engine_->time();
-  if (EndsWith(v, "rs") && ParseFloat(v.substr(0, v.size() - 2), amount) && amount >= 0) {
+  if (EndsWith(v, "rs") && ParseNumber(v.substr(0, v.size() - 2), amount) && amount >= 0) {
     waitClock_ = WaitClock::Real;
     waitTarget_ = t.unscaledTime + amount;
-  } else if (EndsWith(v, "s") && ParseFloat(v.substr(0, v.size() - 1), amount) && amount >= 0) {
+  } else if (EndsWith(v, "s") && ParseNumber(v.substr(0, v.size() - 1), amount) && amount >= 0) {
     waitClock_ = WaitClock::Game;
     waitTarget_ = t.time + amount;
-  } else if (EndsWith(v, "f") && ParseFloat(v.substr(0, v.size() - 1), amount) && amount >= 0) {
+  } else if (EndsWith(v, "f") && ParseNumber(v.substr(0, v.size() - 1), amount) && amount >= 0) {
     waitClock_ = WaitClock::Frames;
     waitTarget_ = static_cast<double>(t.frameCount) + amount;
   } else {
@@ -239,7 +237,7 @@ void ScriptRunner::Load(const Words& w, const std::string& line) {
 
 void ScriptRunner::Seed(const Words& w, const std::string& line) {
   uint64_t seed = 0;
-  if (!ParseUint64(w[1], seed)) return Fail("seed takes a whole number: " + line);
+  if (!ParseNumber(w[1], seed)) return Fail("seed takes a whole number: " + line);
   engine_->scenes().SetSeed(seed);
   Ok(line);
 }
@@ -269,7 +267,7 @@ void ScriptRunner::Pointer(const Words& w, const std::string& line) {
 void ScriptRunner::PointerTo(const Words& w, const std::string& line) {
   if (!hooks_.pointer) return Fail("UI events are not available in this build");
   float x = 0, y = 0;
-  if (!ParseFloat(w[2], x) || !ParseFloat(w[3], y)) return Fail(w[0] + " takes PATH X Y: " + line);
+  if (!ParseNumber(w[2], x) || !ParseNumber(w[3], y)) return Fail(w[0] + " takes PATH X Y: " + line);
   std::string error;
   GameObject* g = Resolve(w[1], error);
   if (!g) return Fail(error);
@@ -279,7 +277,7 @@ void ScriptRunner::PointerTo(const Words& w, const std::string& line) {
 
 void ScriptRunner::Tilt(const Words& w, const std::string& line) {
   Vec3 g;
-  if (!ParseFloat(w[1], g.x) || !ParseFloat(w[2], g.y) || !ParseFloat(w[3], g.z))
+  if (!ParseNumber(w[1], g.x) || !ParseNumber(w[2], g.y) || !ParseNumber(w[3], g.z))
     return Fail("tilt takes X Y Z: " + line);
   auto* input = engine_->GetSystem<InputSystem>();
   if (!input) return Fail("this run has no input system");
@@ -325,7 +323,7 @@ void ScriptRunner::Input(const Words& w, const std::string& line) {
   std::optional<float>* slot = held_.Find(w[1]);
   float v = 0;
   bool release = w[2] == "release";
-  if (!slot || (!release && !ParseFloat(w[2], v)))
+  if (!slot || (!release && !ParseNumber(w[2], v)))
     return Fail("input takes gas|brake|steer|handbrake|boost VALUE|release: " + line);
   if (!hooks_.input) return Fail("there is no player input in this build");
   if (release) {
@@ -354,8 +352,7 @@ void ScriptRunner::Get(const Words& w, const std::string&) {
   } else if (kind == "color") {
     if (!hooks_.getColor) return Fail("colours are not available in this build");
     Color c = hooks_.getColor(key).value_or(Color{});
-    out.Add("value",
-            "[" + JsonValue(c.r) + ", " + JsonValue(c.g) + ", " + JsonValue(c.b) + ", " + JsonValue(c.a) + "]");
+    out.Add("value", JsonColor(c));
   } else {
     return Fail("get takes int|float|string|color KEY");
   }
@@ -371,12 +368,12 @@ void ScriptRunner::Set(const Words& w, const std::string&) {
   out.AddString("key", key);
   if (kind == "int" && w.size() == 4) {
     int v = 0;
-    if (!ParseInt(w[3], v)) return Fail("set int takes a whole number");
+    if (!ParseNumber(w[3], v)) return Fail("set int takes a whole number");
     store->SetInt(key, v);
     out.Add("value", std::to_string(v));
   } else if (kind == "float" && w.size() == 4) {
     float v = 0;
-    if (!ParseFloat(w[3], v)) return Fail("set float takes a number");
+    if (!ParseNumber(w[3], v)) return Fail("set float takes a number");
     store->SetFloat(key, v);
     out.Add("value", JsonValue(v));
   } else if (kind == "string") {
@@ -387,11 +384,10 @@ void ScriptRunner::Set(const Words& w, const std::string&) {
   } else if (kind == "color" && w.size() == 7) {
     if (!hooks_.setColor) return Fail("colours are not available in this build");
     Color c;
-    if (!ParseFloat(w[3], c.r) || !ParseFloat(w[4], c.g) || !ParseFloat(w[5], c.b) || !ParseFloat(w[6], c.a))
+    if (!ParseNumber(w[3], c.r) || !ParseNumber(w[4], c.g) || !ParseNumber(w[5], c.b) || !ParseNumber(w[6], c.a))
       return Fail("set color takes KEY R G B A");
     hooks_.setColor(key, c);
-    out.Add("value",
-            "[" + JsonValue(c.r) + ", " + JsonValue(c.g) + ", " + JsonValue(c.b) + ", " + JsonValue(c.a) + "]");
+    out.Add("value", JsonColor(c));
   } else {
     return Fail("set takes int|float|string KEY VALUE or color KEY R G B A");
   }
