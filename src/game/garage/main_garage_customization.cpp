@@ -26,8 +26,6 @@ using M = TheManager;
 namespace S = garage_states;
 namespace C = customization_states;
 
-constexpr float kRowDrop = -200;  // canvas units: a button row slid off the bottom
-
 }  // namespace
 
 // ---- Entering ---------------------------------------------------------------------------------------
@@ -75,9 +73,9 @@ void MainGarageManager::RaiseOverviewRow(const std::vector<Ref<GameObject>>& row
   SetAllShown(allVisualButtons, false);
   SetAllShown(row, true);
   StepCamera(-140, -4.5f, 0.2f, 0, 5);
-  if (GameObject* p = pivot.Get()) p->transform().SetLocalPosition({0, kRowDrop, 0});
+  if (GameObject* p = pivot.Get()) p->transform().SetLocalPosition({0, kStepRowDrop, 0});
   SlideLocalY(pivot, 0, 0.6f);
-  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
+  SlideLocalY(visualButtonsPivot, kStepRowDrop, 0.4f);
   SetShown(parent, true);
   currentCustomizationMenu = std::string(menu);
 }
@@ -110,7 +108,7 @@ void MainGarageManager::BackFromVisualSteps() {
     CarAssembly::SetPartColors(engine());
     SetAllShown(allVisualButtons, true);
     // The family row slides off and the step row comes back, as from the metal overview.
-    SlideLocalY(vinylButtonsPivot, kRowDrop, 0.4f);
+    SlideLocalY(vinylButtonsPivot, kStepRowDrop, 0.4f);
     SlideLocalY(visualButtonsPivot, 0, 0.6f);
     SetShown(vinylButtonsParent, false);
     BackToGarage(garage_camera::kMainViewPoint);
@@ -121,7 +119,7 @@ void MainGarageManager::BackFromVisualSteps() {
   }
   if (InVisualStep(C::kMetalMain)) {
     SetAllShown(allVisualButtons, true);
-    SlideLocalY(metalButtonsPivot, kRowDrop, 0.4f);
+    SlideLocalY(metalButtonsPivot, kStepRowDrop, 0.4f);
     SlideLocalY(visualButtonsPivot, 0, 0.6f);
     currentCustomizationMenu = std::string(S::kMain);
   }
@@ -149,7 +147,7 @@ void MainGarageManager::BackFromVisualSteps() {
   }
   if (InVisualStep(C::kMetal)) {
     SetAllShown(allMetalButtons, true);
-    if (GameObject* pivot = metalButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kRowDrop, 0});
+    if (GameObject* pivot = metalButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kStepRowDrop, 0});
     SlideLocalY(metalButtonsPivot, 0, 0.6f);
     LeaveStep(C::kMetalMain);
     SetShown(metalSelectorParent, false);

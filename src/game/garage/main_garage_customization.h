@@ -17,6 +17,9 @@ namespace cw::game {
 class MainGarageManager;
 class TuningColorSetter;
 
+// Canvas units: where a step's button row waits, slid off the bottom of the screen.
+inline constexpr float kStepRowDrop = -200;
+
 // The customisation screen ("Visual") that the paint, vinyl, rim and stance steps share: the step
 // on show, its name and price, the apply button and the confirm-and-apply path, the colour panel.
 // Part of MainGarageManager, which inherits it: published and wired as MainGarageManager.<field>.

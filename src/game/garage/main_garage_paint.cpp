@@ -31,7 +31,6 @@ namespace C = customization_states;
 using ColorKey = StoredKey<KeyKind::Color>;
 using FloatKey = StoredKey<KeyKind::Float>;
 
-constexpr float kRowDrop = -200;  // canvas units: a button row slid off the bottom
 constexpr float kMinSoftness = 0.75f;
 constexpr float kLedPreviewShadowAlpha = 0.1f;
 constexpr float kInstallClipVolume = 0.7f;
@@ -146,7 +145,7 @@ void MainGarageManager::OpenPaint() {
   currentTuningType = std::string(C::kVisualType);
   StepCamera(-140, -4.5f, 0.2f, 0, 5);
   // The area row rises from below the screen into the place of the step row.
-  if (GameObject* pivot = paintButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kRowDrop, 0});
+  if (GameObject* pivot = paintButtonsPivot.Get()) pivot->transform().SetLocalPosition({0, kStepRowDrop, 0});
   SlideLocalY(paintButtonsPivot, 0, 0.6f);
   PaintOverviewPreset();
   SetShownAt(allVisualButtons, 0, false);
@@ -193,7 +192,7 @@ void MainGarageManager::OpenPaintArea(int index) {
     SetShown(back, true);
     ShowSlider(softnessSlider, false);
   } else {
-    SlideLocalY(paintButtonsPivot, kRowDrop, 0.5f);
+    SlideLocalY(paintButtonsPivot, kStepRowDrop, 0.5f);
     ShowSlider(softnessSlider, true);
   }
   Write(installTextLabel, "PAINT");
@@ -225,7 +224,7 @@ void MainGarageManager::OpenMetalArea(int index) {
   SetAllShown(allMetalButtons, false);
   const std::array<float, 5>& c = area.metalCamera;
   StepCamera(c[0], c[1], c[2], c[3], c[4]);
-  SlideLocalY(metalButtonsPivot, kRowDrop, 0.5f);
+  SlideLocalY(metalButtonsPivot, kStepRowDrop, 0.5f);
   if (Slider* s = softnessSlider.Get()) s->SetValue((softness - kMinSoftness) * 4);
   if (setter) {
     setter->paintingType =
@@ -271,7 +270,7 @@ void MainGarageManager::OpenCaliperMetal() { OpenMetalArea(kCaliper); }
 
 void MainGarageManager::OpenLeds() {
   currentTuningType = std::string(C::kVisualType);
-  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
+  SlideLocalY(visualButtonsPivot, kStepRowDrop, 0.4f);
   currentCustomizationMenu = std::string(C::kLeds);
   StepCamera(-130, -4, 0.2f, 1.1f, 5);
   if (TuningColorSetter* setter = tuningColorSetter.Get()) {
@@ -310,7 +309,7 @@ void MainGarageManager::OpenLeds() {
 void MainGarageManager::OpenWindowTint() {
   currentTuningType = std::string(C::kVisualType);
   SetAllShown(allVisualButtons, true);
-  SlideLocalY(visualButtonsPivot, kRowDrop, 0.4f);
+  SlideLocalY(visualButtonsPivot, kStepRowDrop, 0.4f);
   currentCustomizationMenu = std::string(C::kWindowTint);
   StepCamera(-130, -4, 0.5f, 0.6f, 9);
   const Color stored = ProfileStore(Store()).GetForCar(currentCarID, keys::CurrentWindowColor);

@@ -26,7 +26,6 @@ namespace {
 using M = TheManager;
 namespace C = customization_states;
 
-constexpr float kRowDrop = -200;
 constexpr float kDotSlideSeconds = 0.5f;
 constexpr float kCamouflageFieldOfView = 36;
 constexpr Vec3 kCamouflageRigPosition{0.35f, 1.32f, 1.81f};
@@ -98,7 +97,7 @@ void MainGarageManager::OpenVinylList(int familyIndex) {
     RotateRig(startCamerarotation, Axes::All);
     MoveRig(kCamouflageRigPosition);
   } else {
-    SlideLocalY(vinylButtonsPivot, kRowDrop, 0.4f);
+    SlideLocalY(vinylButtonsPivot, kStepRowDrop, 0.4f);
   }
   StepCamera(-130, -5, 0.2f, 1.1f, 9);
 
