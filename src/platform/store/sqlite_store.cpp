@@ -105,7 +105,13 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::CheckpointAndWait() {
-  if (checkpointer_) return checkpointer_->CheckpointAndWait();
+  if (checkpointer_) {
+    // The health follows at once: a caller that waited for the disk should not read a failure
+    // the checkpoint has just cleared.
+    bool synced = checkpointer_->CheckpointAndWait();
+    FollowCheckpoints();
+    return synced;
+  }
   return sqlite3_wal_checkpoint_v2(db_.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
