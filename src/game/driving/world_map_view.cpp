@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/ref_setters.h"
 #include "game/core/the_manager.h"
 #include "game/driving/challenge_map_info_button.h"
 #include "game/driving/challenge_rules.h"
@@ -23,10 +24,6 @@ namespace cw::game {
 namespace {
 
 using M = TheManager;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 std::string LabelText(const Ref<Label>& label) {
   const Label* l = label.Get();
