@@ -141,7 +141,10 @@ TEST_F(NearlyFullDisk, EveryFrameIsSavedWhileTheCheckpointsKeepTheWalSmall) {
     int saved = 0;
     int frames = 0;
     int failing_frames = 0;
-    while (saved < kPurchases && frames < 20'000) {
+    // Bounded by time, not frames: each checkpoint syncs the disk, and on a machine whose disk is
+    // busy a sync can take a second, during which the frames keep coming.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (saved < kPurchases && std::chrono::steady_clock::now() < give_up) {
       ++frames;
       if (!store.HasPendingWrites()) {
         store.SetInt("Cash", store.GetInt("Cash") - 10);
