@@ -205,11 +205,16 @@ TEST_F(GarageRims, TheStepButtonListEntriesAndDotsPickWhatTheyShow) {
   EXPECT_EQ(State<std::string>("MainGarageManager.showingRims"), "R01,R02,R03,R04,R05");
   EXPECT_EQ(State<std::string>("MainGarageManager.tireIDs"), "010,020,030,040,050,060,070");
   EXPECT_EQ(State<int>("MainGarageManager.currentTireSizeArrayNumber"), 3);
+  // On the first rim only the dots inside the track show: the fifth would lie under the arrow.
+  ASSERT_EQ(g.currentArrayNumber, 0);
+  ASSERT_EQ(g.selectorDots.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(g.selectorDots[i]->activeSelf(), i <= 3) << i;
   Click("RimEntry3");
   EXPECT_EQ(State<int>("MainGarageManager.currentArrayNumber"), 3);
   EXPECT_TRUE(g.showingRimsRR[3]->activeSelf());
   EXPECT_EQ(TextOf(g.customizationCostLabel), "3,000");
   ASSERT_EQ(g.selectorDots.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(g.selectorDots[i]->activeSelf()) << i;
   ASSERT_FALSE(ClickWidget(*g.selectorDots[1].Get()).has_value());
   Frames(1);
   EXPECT_EQ(State<int>("MainGarageManager.currentArrayNumber"), 1) << "each dot picks its own entry";

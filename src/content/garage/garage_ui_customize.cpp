@@ -436,8 +436,11 @@ void BuildCustomizationScreen(GarageUi& ui) {
   GameObject* selector = Node(*visual, "SelectorDots", {-660, 20}, {120, 720}, kRight);
   selector->SetActive(false);
   g.selectorDotsParent = selector;
-  Image* window = Panel(
-      *selector, {.name = "Track", .position = {0, 0}, .size = {84, 560}, .color = palette::kPanel, .radius = 42});
+  constexpr float kTrackHeight = 560, kDotSize = 44;
+  Image* window =
+      Panel(*selector,
+            {.name = "Track", .position = {0, 0}, .size = {84, kTrackHeight}, .color = palette::kPanel, .radius = 42});
+  g.dotsShownEachSide = static_cast<int>((kTrackHeight - kDotSize) / 2 / static_cast<float>(g.dotDistance));
   window->raycastTarget = false;
   GameObject* column = Node(*selector, "PartSelectorDots", {0, 0}, {60, 60});
   g.partSelectorDots = column;
@@ -461,7 +464,7 @@ void BuildCustomizationScreen(GarageUi& ui) {
                              {"SelectorDot",
                               "",
                               {0, 0},
-                              {44, 44},
+                              {kDotSize, kDotSize},
                               ButtonStyle::Ghost,
                               kCentre,
                               16,

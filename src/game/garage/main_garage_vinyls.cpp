@@ -3,6 +3,8 @@
 // rim list shares.
 #include "game/garage/main_garage_vinyls.h"
 
+#include <cstdlib>
+
 #include "game/car/stock_car_properties.h"
 #include "game/core/profile_store.h"
 #include "game/core/ref_setters.h"
@@ -202,11 +204,15 @@ void MainGarageManager::UpdateShowingTexture() {
   if (TuningColorSetter* setter = tuningColorSetter.Get()) setter->ApplyColor();
 }
 
+// Lights the entry on show; the dots that slide past the track's ends hide, as they would under
+// the arrows or beyond them.
 void MainGarageManager::HighlightSelectorDot() {
   for (size_t i = 0; i < selectorDots.size(); ++i)
-    if (GameObject* dot = selectorDots[i].Get())
+    if (GameObject* dot = selectorDots[i].Get()) {
+      dot->SetActive(std::abs(static_cast<int>(i) - currentArrayNumber) <= dotsShownEachSide);
       if (GameObject* lit = dot->transform().Find("OnShow") ? &dot->transform().Find("OnShow")->gameObject() : nullptr)
         lit->SetActive(static_cast<int>(i) == currentArrayNumber);
+    }
 }
 
 void MainGarageManager::ShowEntryOffer(bool directPick) {

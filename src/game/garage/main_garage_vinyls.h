@@ -30,6 +30,7 @@ struct VinylFields {
   std::vector<std::shared_ptr<Texture>> currentShowingTextures;
   std::vector<Ref<GameObject>> currentShowingArray;      // a list of parts (the rim list)
   int dotDistance = 80;                                  // canvas units between dots
+  int dotsShownEachSide = 3;                             // dots that fit in the track beside the ring
   Ref<GameObject> partSelectorDots;                      // the dots' column
   Ref<GameObject> selectorDot;                           // the dot template (hidden)
   Ref<Button> selectorUpArrow;                           // steps −1
