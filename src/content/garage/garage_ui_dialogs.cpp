@@ -260,7 +260,7 @@ void BuildDialogs(GarageUi& ui) {
   g.adLoadingParent = ad.root;
   IconImage(*ad.panel, "Play", Icon::Play, {0, -82}, 76, palette::kGreen, kTop);
   Heading(*ad.panel, "FREE CASH", -168);
-  Body(*ad.panel, "Watch a short video and get 500 cash. If it is not ready yet, try again in a moment.", -220, 110);
+  Body(*ad.panel, "Watch a short video and get 500 cash. If it is not ready yet, try again in a moment.", -240, 110);
   Button* later = CloseButton(
       *ad.panel, {"AdCloseButton", "LATER", {-150, 52}, {250, 90}, ButtonStyle::Secondary, kBottom, 30}, *ad.root);
   Button* watch = ActionButton(
@@ -273,7 +273,7 @@ void BuildDialogs(GarageUi& ui) {
   g.rewardAdSuccesParent = reward.root;
   IconImage(*reward.panel, "Coin", Icon::Coin, {0, -90}, 96, Color::White(), kTop);
   Heading(*reward.panel, "+500 CASH", -190);
-  Body(*reward.panel, "Added to your wallet.", -240, 50);
+  Body(*reward.panel, "Added to your wallet.", -252, 50);
   Button* great =
       ActionButton(*reward.panel, {"RewardOkButton", "GREAT", {0, 48}, {260, 90}, ButtonStyle::Primary, kBottom, 32},
                    ui.target, "CloseRewardedAdSucces");
