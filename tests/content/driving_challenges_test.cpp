@@ -192,6 +192,7 @@ TEST_F(Challenges, ATimeTrialOutOfTimeFailsAndLaterPassesPayNothing) {
   RunResults();
   EXPECT_TRUE(Shown(Path("ChallengeResults/FailurePanel")));
   EXPECT_EQ(Cash(), 5000 - bet);
+  for (const auto& label : m.challengeUi.cashLabels) EXPECT_EQ(TextOf(label), FormatNumber(5000 - bet, "n0"));
   EXPECT_EQ(store.GetInt(game::EventLevelKey("TimeTrial", "1")), 0);
   EXPECT_EQ(store.GetInt("TotalLose"), 1);
 

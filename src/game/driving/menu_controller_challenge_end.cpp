@@ -315,6 +315,12 @@ Routine MenuController::ResultRoutine(bool won) {
   if (VehicleController* car = vehicleController.Get()) car->handbrakeInput = 1;
   SetShown(w.resultsGroup, true);
   SetShown(w.continueButton, false);
+  const Wallet money = Money();
+  const int cash = money.Balance(Wallet::kCash);
+  const int reward = won ? totalReward : 0;
+  // The wallet bar over the results shows on a loss too, so it reads the balance rather than zeros.
+  for (const Ref<Label>& l : w.cashLabels) SetText(l, FormatNumber(int64_t{cash} - reward, "n0"));
+  for (const Ref<Label>& l : w.diamondLabels) SetText(l, FormatNumber(money.Balance(Wallet::kDiamond), "n0"));
   if (!won) {
     SetShown(w.finishPanel, false);
     SetShown(w.failurePanel, true);
@@ -322,11 +328,6 @@ Routine MenuController::ResultRoutine(bool won) {
   }
   SetShown(w.failurePanel, false);
   SetShown(w.finishPanel, true);
-  const Wallet money = Money();
-  const int cash = money.Balance(Wallet::kCash);
-  const int reward = totalReward;
-  for (const Ref<Label>& l : w.cashLabels) SetText(l, FormatNumber(int64_t{cash} - reward, "n0"));
-  for (const Ref<Label>& l : w.diamondLabels) SetText(l, FormatNumber(money.Balance(Wallet::kDiamond), "n0"));
   co_await RealSeconds{0.2f};
   Replay(w.cashPivot, UiTweenKind::Position);
   co_await RealSeconds{1};
