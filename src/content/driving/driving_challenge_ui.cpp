@@ -85,10 +85,11 @@ void BuildBetPanel(DrivingUi& ui, GameObject& slot) {
   game::ChallengeWidgets& w = ui.menu.challengeUi;
   Image* shade = Shade(slot, ui.menu.loseBackgroundColor, "BetPanel");
   GameObject& s = shade->gameObject();
-  Image* card = Card(s, "BetCard", {0, 0}, {960, 600});
+  // Tall enough for the video offer under the two buttons.
+  Image* card = Card(s, "BetCard", {0, 0}, {960, 680});
   GameObject& c = card->gameObject();
   AddSlide(c, {0, -80, 0}, {0, 0, 0}, 0.3f);
-  Line(c, "BetTitle", "PLACE YOUR BET", {0, 230}, {900, 80}, 60, palette::kText, true);
+  Line(c, "BetTitle", "PLACE YOUR BET", {0, 262}, {900, 80}, 60, palette::kText, true);
   Image* win = Card(c, "WinBox", {-220, 70}, {380, 200}, palette::kPanelLight);
   Line(win->gameObject(), "WinText", "YOU WIN", {0, 55}, {360, 50}, 34, palette::kGreen, true);
   IconImage(win->gameObject(), "Coin", Icon::Coin, {-110, -25}, 54);
@@ -101,21 +102,21 @@ void BuildBetPanel(DrivingUi& ui, GameObject& slot) {
   w.acceptBetButton = ActionButton(c,
                                    {.name = "AcceptBet",
                                     .caption = "ACCEPT",
-                                    .position = {150, -200},
+                                    .position = {150, -180},
                                     .size = {280, 90},
                                     .style = ButtonStyle::Success},
                                    ui.target, "StartEvent");
   w.cancelBetButton = ActionButton(c,
                                    {.name = "CancelBet",
                                     .caption = "CANCEL",
-                                    .position = {-150, -200},
+                                    .position = {-150, -180},
                                     .size = {280, 90},
                                     .style = ButtonStyle::Secondary},
                                    ui.target, "DisableAcceptBetParent");
   Button* video = ActionButton(c,
                                {.name = "VideoButton",
                                 .caption = "ONCE PER GAME DAY OFFER",
-                                .position = {0, -300},
+                                .position = {0, -282},
                                 .size = {520, 70},
                                 .style = ButtonStyle::Ghost,
                                 .fontSize = 26,
