@@ -38,14 +38,7 @@ GameObject* Choice(GarageUi& ui, GameObject& panel, std::string name, std::strin
                    std::string operation, OpArg argument = {}) {
   Button* b = ActionButton(panel, {std::move(name), std::move(caption), at, size, ButtonStyle::Secondary, kTopLeft, 24},
                            ui.target, std::move(operation), std::move(argument));
-  GameObject* marker = b->gameObject().CreateChild("Chosen");
-  marker->AddComponent<RectTransform>()->StretchToParent();
-  auto* frame = marker->AddComponent<Image>();
-  frame->sprite = RoundedRect(ResourcesOf(*marker), size, 16, 6);
-  frame->color = palette::kAccent;
-  frame->raycastTarget = false;
-  marker->SetActive(false);
-  return marker;
+  return ChosenFrame(b->gameObject(), size);
 }
 
 // An outlined button whose outline colour the controller sets (green when chosen).

@@ -18,18 +18,7 @@ void BuildSceneLoaderScene(Scene& scene) {
                      .fontSize = 48,
                      .color = Color::White()});
 
-  GameObject* track = canvas->CreateChild("LoadingBar");
-  track->AddComponent<RectTransform>()->sizeDelta = {900, 24};
-  track->transform().SetLocalPosition({0, -20, 0});
-  track->AddComponent<Image>()->color = {0.2f, 0.2f, 0.22f, 1};
-
-  GameObject* fillObject = track->CreateChild("Fill");
-  fillObject->AddComponent<RectTransform>()->StretchToParent();
-  auto* fill = fillObject->AddComponent<Image>();
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->color = {0.95f, 0.75f, 0.1f, 1};
-  fill->SetFillAmount(0);
+  Image* fill = ui::Bar(*canvas, "LoadingBar", {0, -20}, {900, 24}, ui::palette::kAccent);
 
   scene.CreateObject("SceneLoaderManager")->AddComponent<game::SceneLoaderManager>()->loadingimage = fill;
 }

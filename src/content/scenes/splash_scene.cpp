@@ -29,17 +29,8 @@ void BuildSplashScene(Scene& scene) {
                      .color = {0.8f, 0.8f, 0.85f, 1}});
 
   // Shown only if the garage's resources are not all built when the splash's time is up.
-  GameObject* track = canvas->CreateChild("LoadingBar");
-  track->AddComponent<RectTransform>()->sizeDelta = {600, 12};
-  track->transform().SetLocalPosition({0, -200, 0});
-  track->AddComponent<Image>()->color = {0.2f, 0.2f, 0.24f, 1};
-  GameObject* fillObject = track->CreateChild("Fill");
-  fillObject->AddComponent<RectTransform>()->StretchToParent();
-  auto* fill = fillObject->AddComponent<Image>();
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->color = {0.95f, 0.75f, 0.1f, 1};
-  fill->SetFillAmount(0);
+  Image* fill = ui::Bar(*canvas, "LoadingBar", {0, -200}, {600, 12}, ui::palette::kAccent);
+  GameObject* track = fill->gameObject().parentObject();
   track->SetActive(false);
   auto* progress = canvas->AddComponent<LoadProgressBar>();
   progress->fill = fill;
