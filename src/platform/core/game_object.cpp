@@ -58,6 +58,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (scene_->IsLive() && activeInHierarchy_) ActivateComponents();
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  Scene::TouchSearch();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -7,9 +7,14 @@
 namespace cw {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {
+  TouchSearch();
+}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+  roots_.clear();
+  TouchSearch();
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   if (parent) return parent->gameObject().CreateChild(std::move(name));
@@ -152,6 +157,7 @@ void Scene::Join(Component& c) {
 }
 
 void Scene::Sync(Component& c) {
+  TouchSearch();
   uint8_t want = 0;
   if (c.owner_ && c.owner_->scene_ == this && c.IsActiveAndEnabled())
     want = WantedLists(c.FrameCallbacks(), c.started_);
@@ -174,6 +180,7 @@ void Scene::Sync(Component& c) {
 }
 
 void Scene::Unlist(Component& c) {
+  TouchSearch();
   // Rare (an object moving to another scene), so the entries go at once: the other scene's lists
   // must be free to take the component.
   for (int k = 0; k < kLists; ++k)

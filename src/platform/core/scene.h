@@ -54,7 +54,16 @@ class Scene {
   // Engine side.
   void AdoptRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> ReleaseRoot(GameObject* object);
-  void TouchStructure() { ++structureVersion_; }
+  void TouchStructure() {
+    ++structureVersion_;
+    TouchSearch();
+  }
+  // Counts every change, in any scene of any engine, that can change what a search by tag,
+  // activity or enabled flag finds: the tree's structure, a tag, a component joining, leaving,
+  // being enabled, activated or destroyed. A search result kept with the count it was made at is
+  // still exact while the count is unchanged (the main camera). Main thread only, like the tree.
+  static uint64_t SearchVersion() { return searchVersion_; }
+  static void TouchSearch() { ++searchVersion_; }
   // Puts the component into (or takes it out of) the frame lists it belongs to now; called
   // wherever its enabled flag, its object's activity, its scene or its start changes.
   void Sync(Component& component);
@@ -93,6 +102,7 @@ class Scene {
   template <typename Fn>
   void RunList(int list, Fn&& fn);
 
+  static inline uint64_t searchVersion_ = 1;
   Engine* engine_;
   std::string name_;
   Random random_;

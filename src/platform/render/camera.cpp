@@ -91,9 +91,23 @@ ViewRay Camera::ScreenPointToRay(Vec2 s) const {
 }
 
 Camera* Camera::Main(const Engine& engine) {
+  // Asked for many times a frame (checkpoints, traffic, the sky): the search is kept until
+  // anything it depends on changes.
+  struct Found {
+    const Engine* engine = nullptr;
+    uint64_t version = 0;
+    Camera* camera = nullptr;
+  };
+  static Found found;
+  if (found.engine == &engine && found.version == Scene::SearchVersion()) return found.camera;
+  Camera* main = nullptr;
   for (GameObject* o : engine.FindObjectsWithTag(kMainCameraTag))
-    if (auto* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
-  return nullptr;
+    if (auto* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) {
+      main = c;
+      break;
+    }
+  found = {&engine, Scene::SearchVersion(), main};
+  return main;
 }
 
 }  // namespace cw

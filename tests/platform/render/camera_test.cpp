@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine_fixture.h"
 #include "platform/render/render_system.h"
@@ -90,6 +91,73 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndRenderRequestsCountDown) 
   off->Render();
   EXPECT_TRUE(off->ConsumeRenderRequest());
   EXPECT_FALSE(off->ConsumeRenderRequest());
+}
+
+// The main camera is kept between calls: every change that can pick another one must be seen.
+TEST_F(CameraTest, MainFollowsEveryChangeThatCanPickAnotherCamera) {
+  struct Case {
+    const char* change;
+    std::function<void(Camera& first, Camera& second, Camera& untagged)> apply;
+    int expected;  // 0 first, 1 second, 2 the untagged one, -1 none
+  };
+  const Case cases[] = {
+      {"nothing", [](Camera&, Camera&, Camera&) {}, 0},
+      {"first disabled", [](Camera& a, Camera&, Camera&) { a.SetEnabled(false); }, 1},
+      {"first disabled and enabled again",
+       [](Camera& a, Camera&, Camera&) {
+         a.SetEnabled(false);
+         (void)Camera::Main(a.engine());
+         a.SetEnabled(true);
+       },
+       0},
+      {"first's object deactivated", [](Camera& a, Camera&, Camera&) { a.gameObject().SetActive(false); }, 1},
+      {"first's parent deactivated",
+       [](Camera& a, Camera&, Camera&) { a.transform().parent()->gameObject().SetActive(false); }, 1},
+      {"first untagged", [](Camera& a, Camera&, Camera&) { a.gameObject().SetTag("Untagged"); }, 1},
+      {"an earlier camera tagged", [](Camera&, Camera&, Camera& u) { u.gameObject().SetTag("MainCamera"); }, 2},
+      {"second moved before the first", [](Camera&, Camera& b, Camera& u) { b.transform().SetParent(&u.transform()); },
+       1},
+      {"first's object destroyed",
+       [](Camera& a, Camera&, Camera&) {
+         a.engine().Destroy(&a.gameObject());
+         a.engine().Frame(1.0f / 60);
+       },
+       1},
+      {"first camera component destroyed",
+       [](Camera& a, Camera&, Camera&) {
+         Engine& e = a.engine();
+         e.Destroy(&a);
+         e.Frame(1.0f / 60);
+       },
+       1},
+      {"both disabled",
+       [](Camera& a, Camera& b, Camera&) {
+         a.SetEnabled(false);
+         b.SetEnabled(false);
+       },
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    LoadScene();
+    Camera* untagged = MakeCamera({}, Quat::Identity());
+    GameObject* holder = engine->activeScene()->CreateObject("Holder");
+    Camera* first = MakeCamera({}, Quat::Identity());
+    first->transform().SetParent(&holder->transform());
+    first->gameObject().SetTag("MainCamera");
+    Camera* second = MakeCamera({}, Quat::Identity());
+    second->gameObject().SetTag("MainCamera");
+    ASSERT_EQ(Camera::Main(*engine), first);
+    c.apply(*first, *second, *untagged);
+    Camera* want[] = {first, second, untagged};
+    EXPECT_EQ(Camera::Main(*engine), c.expected < 0 ? nullptr : want[c.expected]);
+  }
+  // A scene loaded in place of the one kept: its camera, not a dangling one.
+  LoadScene([](Scene& s) { s.CreateObject("Other")->AddComponent<Camera>()->gameObject().SetTag("MainCamera"); },
+            "Other");
+  Camera* other = Camera::Main(*engine);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->gameObject().name(), "Other");
 }
 
 }  // namespace
