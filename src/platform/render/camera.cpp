@@ -10,25 +10,30 @@ namespace cw {
 
 namespace {
 constexpr int kFallbackWidth = 1280, kFallbackHeight = 720;
-}
 
-int Camera::TargetWidth() const {
-  if (targetTexture) return targetTexture->width();
-  if (InScene())
-    if (auto* r = RenderSystem::Find(engine())) return r->screen.width;
-  return kFallbackWidth;
+// The target's size in pixels with one look-up of the render system (asked for several times a
+// frame per camera: world labels, projections).
+struct TargetSize {
+  int width = kFallbackWidth, height = kFallbackHeight;
+};
+TargetSize SizeOf(const Camera& camera) {
+  if (camera.targetTexture) return {camera.targetTexture->width(), camera.targetTexture->height()};
+  if (camera.InScene())
+    if (auto* r = RenderSystem::Find(camera.engine())) return {r->screen.width, r->screen.height};
+  return {};
 }
+int PixelsOf(int target, float share) { return std::max(1, static_cast<int>(std::lround(target * share))); }
+}  // namespace
 
-int Camera::TargetHeight() const {
-  if (targetTexture) return targetTexture->height();
-  if (InScene())
-    if (auto* r = RenderSystem::Find(engine())) return r->screen.height;
-  return kFallbackHeight;
+int Camera::TargetWidth() const { return SizeOf(*this).width; }
+int Camera::TargetHeight() const { return SizeOf(*this).height; }
+
+int Camera::pixelWidth() const { return PixelsOf(TargetWidth(), viewport.z); }
+int Camera::pixelHeight() const { return PixelsOf(TargetHeight(), viewport.w); }
+float Camera::aspect() const {
+  TargetSize size = SizeOf(*this);
+  return static_cast<float>(PixelsOf(size.width, viewport.z)) / static_cast<float>(PixelsOf(size.height, viewport.w));
 }
-
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(TargetWidth() * viewport.z))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(TargetHeight() * viewport.w))); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 Mat4 Camera::worldToCameraMatrix() const {
   Quat inverse = transform().rotation().Inverse();
@@ -63,7 +68,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   Vec3 vp = WorldToViewportPoint(world);
-  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  TargetSize size = SizeOf(*this);
+  float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
   return {(viewport.x + vp.x * viewport.z) * w, (viewport.y + vp.y * viewport.w) * h, vp.z};
 }
 
@@ -86,7 +92,8 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 p) const {
 }
 
 ViewRay Camera::ScreenPointToRay(Vec2 s) const {
-  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  TargetSize size = SizeOf(*this);
+  float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
   return ViewportPointToRay({(s.x / w - viewport.x) / viewport.z, (s.y / h - viewport.y) / viewport.w});
 }
 
