@@ -28,11 +28,20 @@ bool PhysicsWorld::PushEdits(bool everything) {
   for (Single& single : watched_) again |= PushSingle(single);
   size_t n = statics_.size();
   size_t checks = everything ? n : std::min(n, kStaticChecksPerStep);
-  constexpr size_t kAhead = 8;
+  // A check follows pointers all over the heap (transform; body, its collider list, the collider):
+  // each step of the chase is asked for a few checks ahead, once the step before it has arrived.
+  constexpr size_t kAhead = 12, kList = 8, kCollider = 4;
+  auto coming = [&](size_t k) -> const Single& { return statics_[(staticCursor_ + k) % n]; };
   bool moved = false;
   for (size_t k = 0; k < checks; ++k) {
-    // The transforms are all over the heap: ask for the coming ones early.
-    if (k + kAhead < checks) __builtin_prefetch(statics_[(staticCursor_ + k + kAhead) % n].transform);
+    if (k + kAhead < checks) {
+      __builtin_prefetch(coming(k + kAhead).transform);
+      __builtin_prefetch(coming(k + kAhead).body);
+    }
+    if (k + kList < checks) __builtin_prefetch(coming(k + kList).body->colliders.data());
+    if (k + kCollider < checks)
+      if (const Body* ahead = coming(k + kCollider).body; !ahead->colliders.empty())
+        __builtin_prefetch(ahead->colliders.front());
     Single& single = statics_[(staticCursor_ + k) % n];
     again |= PushSingle(single);
     moved |= single.body->moved;
