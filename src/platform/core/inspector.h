@@ -12,10 +12,10 @@ namespace cw {
 // A value published for inspection (the script's `state NAME`).
 using InspectValue = std::variant<std::monostate, bool, int, float, double, std::string>;
 
-// The published name of `field` on instance `index` of a kind a scene holds several of: the kind,
-// the index, a dot and the field, as "Car0.lap".
-// Instances are numbered from 0 in the order the scene creates them, so a script can predict every
-// name; a single component publishes plain "Class.field".
+// The name under which instance `index` of a kind shows `field`, when a scene holds several of
+// that kind (race cars, traffic): "Car0.lap". Numbers count from 0 in the order the scene makes
+// them, so a scripted run knows every name before it asks; a component alone in its scene needs
+// no number ("Garage.cash").
 inline std::string InstanceStateName(std::string_view kind, int index, std::string_view field) {
   std::string name(kind);
   name += std::to_string(index);

@@ -1,5 +1,4 @@
-// Published state: plain names for single components, a predictable name per instance for kinds a
-// scene holds several of.
+// Scripted runs read values by name: a scene's several cars each answer under their own number.
 #include "platform/core/inspector.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +6,7 @@
 namespace cw {
 namespace {
 
-TEST(Inspector, InstancesArePublishedUnderTheKindTheirIndexAndTheField) {
+TEST(Inspector, EachOfSeveralCarsAnswersUnderItsOwnNumber) {
   struct Case {
     std::string_view kind;
     int index;
