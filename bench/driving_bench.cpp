@@ -6,11 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/command_line.h"
-#include "app/game_services.h"
-#include "content/content.h"
 #include "game/core/the_manager.h"
 #include "game/driving/menu_controller.h"
+#include "headless_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/operations.h"
@@ -37,13 +35,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct FreeroamRun {
-  app::GameServices services;
-  Engine engine;
-
-  FreeroamRun() : services(MemoryOptions()), engine(services.Context()) {
-    app::InstallPlatformSystems(engine, services);
-    content::RegisterContent(engine);
+struct FreeroamRun : bench::HeadlessGame {
+  FreeroamRun() {
     game::TheManager::trafficMode = false;
     Load();
   }
@@ -52,12 +45,6 @@ struct FreeroamRun {
     engine.Frame(kFrame);
   }
   game::MenuController& Menu() { return *game::MenuController::_instnace.Get(); }
-  static app::Options MemoryOptions() {
-    app::Options options;
-    options.headless = true;
-    options.profile = ":memory:";
-    return options;
-  }
 };
 
 // Set-up and first frame; the shared assets exist after the first load, as on any later visit.

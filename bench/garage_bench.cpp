@@ -3,11 +3,9 @@
 
 #include <memory>
 
-#include "app/command_line.h"
-#include "app/game_services.h"
-#include "content/content.h"
 #include "game/core/the_manager.h"
 #include "game/garage/main_garage_manager.h"
+#include "headless_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -16,24 +14,11 @@ namespace {
 
 // A run as the game makes it, on a profile in memory that has opened the garage once already
 // (the first-run set-up and the daily calendar are behind it).
-struct GarageRun {
-  app::GameServices services;
-  Engine engine;
-
-  GarageRun() : services(MemoryOptions()), engine(services.Context()) {
-    app::InstallPlatformSystems(engine, services);
-    content::RegisterContent(engine);
-    Load();
-  }
+struct GarageRun : bench::HeadlessGame {
+  GarageRun() { Load(); }
   void Load() {
     engine.LoadSceneNow("MainGarage");
     engine.Frame(1.0f / 60.0f);
-  }
-  static app::Options MemoryOptions() {
-    app::Options options;
-    options.headless = true;
-    options.profile = ":memory:";
-    return options;
   }
 };
 
@@ -54,7 +39,7 @@ void BM_GarageSceneFirstLoad(benchmark::State& state) {
   SetMinLogLevel(LogLevel::Warning);
   for (auto _ : state) {
     state.PauseTiming();
-    auto run = std::make_unique<app::GameServices>(GarageRun::MemoryOptions());
+    auto run = std::make_unique<app::GameServices>(bench::MemoryProfileOptions());
     auto engine = std::make_unique<Engine>(run->Context());
     app::InstallPlatformSystems(*engine, *run);
     content::RegisterContent(*engine);

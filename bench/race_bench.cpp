@@ -7,13 +7,11 @@
 #include <ctime>
 #include <memory>
 
-#include "app/command_line.h"
-#include "app/game_services.h"
-#include "content/content.h"
 #include "content/race/race_scene.h"
 #include "game/race/car_engine.h"
 #include "game/race/track_manager.h"
 #include "game/race/ui_manager.h"
+#include "headless_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/light.h"
@@ -24,31 +22,14 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;  // s, the headless loop's frame
 constexpr int kGridCars = 20;
 
-struct Run {
-  app::GameServices services;
-  Engine engine;
-
-  Run() : services(Options()), engine(services.Context()) {
-    app::InstallPlatformSystems(engine, services);
-    content::RegisterContent(engine);
+struct Run : bench::HeadlessGame {
+  Run() {
     engine.scenes().Register("RaceGrid20", [](Scene& scene) {
       content::race::BuildRaceWorld(scene, kGridCars, false, "");
       scene.CreateObject("Sun")->AddComponent<Light>()->type = LightType::Directional;
     });
   }
-  static app::Options Options() {
-    app::Options options;
-    options.headless = true;
-    options.profile = ":memory:";
-    return options;
-  }
 };
-
-int CountObjects(const GameObject& o) {
-  int n = 1;
-  for (const auto& c : o.children()) n += CountObjects(*c);
-  return n;
-}
 
 // From loading the scene to the last of the four cars finishing its two laps (the player's car
 // on its computer driver), about 11 s on the grid and two laps.
@@ -87,9 +68,7 @@ void BM_RaceTwoLapsFourCars(benchmark::State& state) {
   state.counters["race_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["slowest_best_lap_s"] = slowestLap;
   state.counters["slowest_finish_s"] = slowestFinish;
-  int objects = 0;
-  for (const auto& root : run.engine.activeScene()->roots()) objects += CountObjects(*root);
-  state.counters["objects"] = objects;
+  state.counters["objects"] = bench::CountSceneObjects(run.engine);
 }
 BENCHMARK(BM_RaceTwoLapsFourCars)->Unit(benchmark::kMillisecond)->Iterations(3);
 

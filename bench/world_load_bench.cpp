@@ -11,10 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/game_services.h"
-#include "content/content.h"
 #include "game/core/the_manager.h"
+#include "headless_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -24,27 +22,7 @@
 namespace cw {
 namespace {
 
-struct Run {
-  app::GameServices services;
-  Engine engine;
-
-  Run() : services(Options()), engine(services.Context()) {
-    app::InstallPlatformSystems(engine, services);
-    content::RegisterContent(engine);
-  }
-  static app::Options Options() {
-    app::Options options;
-    options.headless = true;
-    options.profile = ":memory:";
-    return options;
-  }
-};
-
-int CountObjects(const GameObject& o) {
-  int n = 1;
-  for (const auto& c : o.children()) n += CountObjects(*c);
-  return n;
-}
+using Run = bench::HeadlessGame;
 
 void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName, bool traffic) {
   SetMinLogLevel(LogLevel::Warning);
@@ -62,8 +40,7 @@ void BM_WorldFirstLoad(benchmark::State& state, const char* sceneName, bool traf
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
       state.PauseTiming();
       if (first < 0) first = took.count();
-      objects = 0;
-      for (const auto& root : run->engine.activeScene()->roots()) objects += CountObjects(*root);
+      objects = bench::CountSceneObjects(run->engine);
       RenderWorld world;
       world.Collect(run->engine);
       draws = static_cast<double>(world.meshRenderers.size());
