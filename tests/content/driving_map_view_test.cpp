@@ -12,6 +12,7 @@
 #include "driving_fixture.h"
 #include "game/driving/cursor_properties.h"
 #include "game/driving/event_properties.h"
+#include "game/driving/game_play_manager.h"
 #include "game/driving/locked_map_keeper.h"
 #include "game/driving/shop_icon_spawner.h"
 #include "game/driving/world_map_view.h"
@@ -170,6 +171,35 @@ TEST_F(MapView, OpeningWhileDrivingPausesFirst) {
   Frames(1);
   EXPECT_TRUE(Menu().paused);
   EXPECT_TRUE(Shown("MapPicture"));
+}
+
+TEST_F(MapView, MarksThePlayerWhereTheyAreAndTurnedTheWayTheyFace) {
+  Open(kLightFreeroam);
+  Transform& car = M::vehicleController.Get()->transform();
+  car.SetPosition({60, 1, 30});
+  car.SetRotation(Quat::Euler(0, 90, 0));  // facing east
+  CallMenu("PauseGame");
+  Click("PauseMapButton");
+  EXPECT_NEAR(State<float>("WorldMapView.playerX"), Expected({60, 1, 30}).x, 1e-3f);
+  EXPECT_NEAR(State<float>("WorldMapView.playerY"), Expected({60, 1, 30}).y, 1e-3f);
+  EXPECT_NEAR(State<float>("WorldMapView.playerHeading"), 90, 0.01f);
+  Click("CloseMapButton");
+  CallMenu("PlayGame");
+
+  // On foot the marker follows the walker, not the parked car.
+  game::GamePlayManager& play = *game::GamePlayManager::_instnace.Get();
+  Operations::Call(play, "ExitCarset");
+  Seconds(2);
+  ASSERT_TRUE(play.onFoot());
+  Transform& walker = play.playerController.Get()->transform();
+  walker.SetPosition({-40, 0, -70});
+  walker.SetRotation(Quat::Euler(0, 180, 0));  // facing south
+  CallMenu("PauseGame");
+  Click("PauseMapButton");
+  EXPECT_NEAR(State<float>("WorldMapView.playerX"), Expected(walker.position()).x, 1e-3f);
+  EXPECT_NEAR(State<float>("WorldMapView.playerY"), Expected(walker.position()).y, 1e-3f);
+  EXPECT_NEAR(std::abs(State<float>("WorldMapView.playerHeading")), 180, 0.5f);
+  EXPECT_GT(Distance(walker.position(), car.position()), 50.0f);
 }
 
 // The open world's own map: its picture is drawn on the first opening and frames the town.

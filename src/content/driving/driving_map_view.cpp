@@ -51,7 +51,13 @@ constexpr ShopLook kShops[] = {
     {"TuningShop", "TUNING SHOP", Icon::Wrench, palette::kCyan},
     {"CarShop", "CAR SHOP", Icon::Car, {0.4f, 0.55f, 1.0f, 1}},
 };
-constexpr const char* kLockedBorders[] = {"PORT", "COUNTRYSIDE"};
+// The locked maps beyond the city's edges, and which way their banner stands off the border so it
+// covers none of the icons along the edge (canvas units, north up).
+struct LockedBorder {
+  const char* name;
+  Vec2 bannerOffset;
+};
+constexpr LockedBorder kLockedBorders[] = {{"PORT", {0, -38}}, {"COUNTRYSIDE", {0, 38}}};
 
 const game::WorldMapView::KindColour kKindColours[] = {
     {"TimeTrial", {0.2f, 0.82f, 0.42f, 1}},
@@ -134,20 +140,24 @@ void AddShop(game::WorldMapView& view, GameObject& viewObject, GameObject& pins,
   view.popups.emplace_back(info);
 }
 
-void AddLockedBorder(game::WorldMapView& view, GameObject& pins, const std::string& name, Vec3 world) {
-  Image* pill = Panel(pins, {.name = name + "MapBorder", .size = {400, 48}, .color = {0, 0, 0, 0.72f}, .radius = 24});
+void AddLockedBorder(game::WorldMapView& view, GameObject& pins, const LockedBorder& border, Vec3 world) {
+  const std::string name = border.name;
+  GameObject* pin = Node(pins, name + "MapBorder", {0, 0}, {1, 1});
+  Image* pill = Panel(
+      *pin,
+      {.name = "Banner", .position = border.bannerOffset, .size = {360, 42}, .color = {0, 0, 0, 0.72f}, .radius = 21});
   pill->raycastTarget = false;
   GameObject& p = pill->gameObject();
-  IconImage(p, "Padlock", Icon::Padlock, {-172, 0}, 34);
+  IconImage(p, "Padlock", Icon::Padlock, {-154, 0}, 30);
   Text(p, {.name = "Caption",
            .text = name + " · COMING SOON",
-           .position = {18, 0},
-           .size = {350, 40},
-           .fontSize = 20,
+           .position = {16, 0},
+           .size = {316, 36},
+           .fontSize = 18,
            .color = palette::kText,
            .bold = true});
-  p.AddComponent<game::LockedMapKeeper>()->mapName = name;
-  view.pins.push_back({&p, world});
+  pin->AddComponent<game::LockedMapKeeper>()->mapName = name;
+  view.pins.push_back({pin, world});
 }
 
 // The prototype challenge icon, copied once per start each time the map opens.
@@ -188,6 +198,20 @@ void BuildChallengePopup(game::WorldMapView& view, GameObject& popups, GameObjec
   view.popups.emplace_back(popup);
 }
 
+// "You are here": over every icon, under the pop-ups; its arrow points north until the map turns it.
+void MarkerLook(GameObject& marker) {
+  Dot(marker, "Halo", {0, 0}, kIcon * 1.25f, {1, 1, 1, 0.95f});
+  Dot(marker, "Disc", {0, 0}, kIcon, {0.15f, 0.45f, 1.0f, 1});
+  Image* arrow = IconImage(marker, "Arrow", Icon::Play, {0, 2}, kIcon * 0.62f, Color::White());
+  arrow->gameObject().transform().SetLocalEulerAngles({0, 0, 90});
+}
+
+GameObject* PlayerMarker(GameObject& picture) {
+  GameObject* marker = Node(picture, "PlayerMapIcon", {0, 0}, {kIcon, kIcon});
+  MarkerLook(*marker);
+  return marker;
+}
+
 // What the icons stand for, right of the picture.
 void BuildLegend(GameObject& panel) {
   GameObject* legend = Node(panel, "Legend", {430, -45}, {560, 820});
@@ -221,6 +245,10 @@ void BuildLegend(GameObject& panel) {
     line(std::string("LegendText") + e.caption, e.caption, y, 26, palette::kText, true);
     y -= 70;
   }
+  GameObject* you = Node(*legend, "LegendYOU", {40, y + 2}, {kIcon, kIcon}, kTopLeft);
+  MarkerLook(*you);
+  line("LegendTextYOU", "YOU", y, 26, palette::kText, true);
+  y -= 70;
   line("LegendHeat", "Bars under a challenge: its level", y - 20, 22, palette::kTextDim, false);
   line("LegendDrive", "Drive to an icon to start it", y - 60, 22, palette::kTextDim, false);
 }
@@ -280,6 +308,7 @@ void AddDrivingMapView(Scene& scene, const DrivingRig& rig, std::string mapID) {
   BuildLegend(p);
   TapArea(*pictureObject, *viewObject, *viewObject, "")->gameObject().SetName("MapPictureTap");
   GameObject* pins = Node(*pictureObject, "Pins", {0, 0}, kPictureSize);
+  view->playerIcon = PlayerMarker(*pictureObject);
   GameObject* popups = Node(*pictureObject, "Popups", {0, 0}, kPictureSize);
   view->pinsParent = pins;
 
@@ -291,8 +320,8 @@ void AddDrivingMapView(Scene& scene, const DrivingRig& rig, std::string mapID) {
     if (GameObject* shop = scene.Find(look.object); shop && shop->GetComponent<game::ShopIconSpawner>())
       AddShop(*view, *viewObject, *pins, *popups, look, shop->transform().position());
   for (game::LockedMapKeeper* border : scene.FindObjectsOfType<game::LockedMapKeeper>(true))
-    for (const char* name : kLockedBorders)
-      if (border->mapName == name) AddLockedBorder(*view, *pins, name, border->transform().position());
+    for (const LockedBorder& locked : kLockedBorders)
+      if (border->mapName == locked.name) AddLockedBorder(*view, *pins, locked, border->transform().position());
   BuildChallengePopup(*view, *popups, *viewObject);
   root->SetActive(false);
 

@@ -1,5 +1,6 @@
 #include "game/driving/world_map_view.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/core/ref_setters.h"
@@ -8,6 +9,7 @@
 #include "game/driving/challenge_rules.h"
 #include "game/driving/cursor_properties.h"
 #include "game/driving/event_properties.h"
+#include "game/driving/game_play_manager.h"
 #include "game/driving/locked_map_keeper.h"
 #include "game/driving/map_properties.h"
 #include "game/driving/menu_controller.h"
@@ -18,6 +20,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace cw::game {
 
@@ -54,6 +57,7 @@ void WorldMapView::OpenMap() {
       const Vec2 at = MapPosition(pin.world);
       icon->transform().SetLocalPosition({at.x, at.y, 0});
     }
+  PlacePlayerIcon();
   SetShown(pausePanel, false);
   SetShown(mapParent, true);
   open = true;
@@ -73,6 +77,26 @@ void WorldMapView::ClosePopups() {
 
 Vec2 WorldMapView::MapPosition(Vec3 world) const {
   return {(world.x - worldCentre.x) * unitsPerMetre, (world.z - worldCentre.y) * unitsPerMetre};
+}
+
+void WorldMapView::PlacePlayerIcon() {
+  GameObject* icon = playerIcon.Get();
+  if (!icon) return;
+  const Transform* player = nullptr;
+  if (const GamePlayManager* play = GamePlayManager::_instnace.Get(); play && play->onFoot()) {
+    const GameObject* body = play->limp() ? play->limpBody() : play->playerController.Get();
+    if (body) player = &body->transform();
+  }
+  if (!player)
+    if (const VehicleController* car = TheManager::vehicleController.Get()) player = &car->transform();
+  icon->SetActive(player != nullptr);
+  if (!player) return;
+  const Vec2 at = MapPosition(player->position());
+  const Vec3 forward = player->forward();
+  // North is up and east is right, so a heading clockwise from north turns the icon the other way.
+  playerHeading = std::atan2(forward.x, forward.z) * kRad2Deg;
+  icon->transform().SetLocalPosition({at.x, at.y, 0});
+  icon->transform().SetLocalEulerAngles({0, 0, -playerHeading});
 }
 
 void WorldMapView::MakeChallengeIcons() {
@@ -164,6 +188,22 @@ void WorldMapView::PublishState(Engine& engine) {
   fields("challengeIcons", [](const WorldMapView& v) { return static_cast<int>(v.challengeIcons.size()); });
   fields("pins", [](const WorldMapView& v) { return static_cast<int>(v.pins.size()); });
   fields("unitsPerMetre", [](const WorldMapView& v) { return v.unitsPerMetre; });
+  auto player = [](const WorldMapView& v) -> const Transform* {
+    const GameObject* icon = v.playerIcon.Get();
+    return icon && icon->activeSelf() ? &icon->transform() : nullptr;
+  };
+  fields("playerX", [player](const WorldMapView& v) -> InspectValue {
+    const Transform* t = player(v);
+    return t ? InspectValue(t->localPosition().x) : InspectValue{};
+  });
+  fields("playerY", [player](const WorldMapView& v) -> InspectValue {
+    const Transform* t = player(v);
+    return t ? InspectValue(t->localPosition().y) : InspectValue{};
+  });
+  fields("playerHeading", [player](const WorldMapView& v) -> InspectValue {
+    const Transform* t = player(v);
+    return t ? InspectValue(v.playerHeading) : InspectValue{};
+  });
   InstanceFields<WorldMapView> map(inspector, "MapProperties", _instance);
   map("mapID", [](const WorldMapView& v) {
     const auto* p = v.gameObject().GetComponent<MapProperties>();

@@ -45,6 +45,10 @@ class WorldMapView : public Behaviour<WorldMapView> {
     Color colour;
   };
   std::vector<KindColour> kindColours;
+  // Where the player is, placed and turned to their heading each time the map opens: the walker
+  // while on foot, otherwise the car. Hidden when there is neither.
+  Ref<GameObject> playerIcon;
+  float playerHeading = 0;  // degrees clockwise from north, at the last opening
 
   // The picture's projection: the world point (x, z) at its centre and canvas units per metre.
   Vec2 worldCentre{};
@@ -71,13 +75,14 @@ class WorldMapView : public Behaviour<WorldMapView> {
     b.Add("CloseMap", &WorldMapView::CloseMap);
     b.Add("ClosePopups", &WorldMapView::ClosePopups);
   }
-  // "WorldMapView.open", ".challengeIcons", ".pins", the shared pop-up's labels
+  // "WorldMapView.open", ".challengeIcons", ".pins", ".playerX"/".playerY"/".playerHeading", the shared pop-up's labels
   // ("TheManager.mapChallengeBetLabel.text", "…NameLabel.text") and, per icon made,
   // "CursorPropertiesN.cursorEventName"/".winCash"/".x"/".y".
   static void PublishState(Engine& engine);
 
  private:
   void MakeChallengeIcons();
+  void PlacePlayerIcon();
   void PublishIcons();
 };
 
