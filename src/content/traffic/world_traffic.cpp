@@ -16,8 +16,10 @@
 namespace cw::content {
 
 namespace {
-constexpr float kJunctionInset = 8;  // m the lanes stop short of a junction node
-}
+constexpr float kJunctionInset = 8;      // m the lanes stop short of a junction node
+constexpr float kSpawnNearest = 50;      // m from the player
+constexpr float kFogHidesBeyond = 0.9f;  // of the far clip: the haze is near 90 % there
+}  // namespace
 
 std::shared_ptr<TrafficNetwork> BuildWorldLanes(const RoadGraph& graph) {
   int nodes = static_cast<int>(graph.nodes().size());
@@ -42,6 +44,10 @@ void AddWorldTraffic(Scene& scene, const RoadGraph& graph) {
   traffic->network = BuildWorldLanes(graph);
   for (GameObject* t : scene.engine().resources().LoadAll(kTrafficCarsFolder)) traffic->carTemplates.push_back(t);
   traffic->maxCars = TrafficSystem::MaxCarsForGraphicsLevel(game::TheManager::currentGraphicsLevel(scene.engine()));
+  // The town's streets are walled by buildings, so a player sees a street or two, not a ring
+  // 250 m out: cars come to life nearer (out of view), or down the street where the fog hides them.
+  traffic->spawnRadiusMin = kSpawnNearest;
+  traffic->hiddenDepth = kFogHidesBeyond;
   root->AddComponent<TrafficPlayerLink>();
 }
 

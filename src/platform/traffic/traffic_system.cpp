@@ -164,6 +164,18 @@ float TrafficSystem::DespawnDistance(const Observer& o) const {
   return std::max(reach, spawnRadiusMax) + despawnMargin;
 }
 
+bool TrafficSystem::SeenAt(const Observer& o, Vec3 point, float margin) const {
+  return InView(o, point, margin) && o.camera->WorldToViewportPoint(point).z < hiddenDepth * o.camera->farClipPlane;
+}
+
+bool TrafficSystem::Gone(const Observer& o, Vec3 point, float despawn) const {
+  const float d = Flat(point, o.position);
+  if (d > despawn) return true;
+  // Out of sight a car is let go soon after it leaves the spawn ring, so the pool stays where the
+  // player can meet it; one the camera still sees stays until the far clip.
+  return o.camera && d > spawnRadiusMax + despawnMargin && !InView(o, point, 3);
+}
+
 bool TrafficSystem::InView(const Observer& o, Vec3 point, float margin) const {
   if (!o.camera) return false;
   Vec3 vp = o.camera->WorldToViewportPoint(point);
@@ -378,7 +390,7 @@ void TrafficSystem::TrySpawn(const Observer& o) {
     float s = random.Range(0.0f, length);
     Vec3 p = network->Sample(lane, s).position;
     float d = Flat(p, o.position);
-    if (d < spawnRadiusMin || d > spawnRadiusMax || InView(o, p, 5)) continue;
+    if (d < spawnRadiusMin || d > spawnRadiusMax || SeenAt(o, p, 5)) continue;
     bool crowded = false;
     for (int other : laneCars_[lane]) crowded |= std::abs(cars_[other].s - s) < kSpawnSpacing;
     if (crowded) continue;
@@ -461,7 +473,7 @@ void TrafficSystem::FixedUpdate() {
       continue;
     }
     Advance(i, dt);
-    if (o.valid && Flat(network->Sample(c.lane, c.s).position, o.position) > despawn) {
+    if (o.valid && Gone(o, network->Sample(c.lane, c.s).position, despawn)) {
       Recycle(i);
       continue;
     }

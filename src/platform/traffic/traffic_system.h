@@ -34,14 +34,17 @@ class TrafficSystem : public Behaviour<TrafficSystem> {
   static constexpr float kMovingSpeed = 5 / 3.6f;  // m/s: what counts as moving
 
   // 24 cars; 40 at the high graphics level (2).
-  static int MaxCarsForGraphicsLevel(int level) { return level >= 2 ? 40 : 24; }
+  static int MaxCarsForGraphicsLevel(int level) { return level >= 2 ? 48 : 32; }
 
   Ref<Transform> player;  // whom traffic spawns around and gives way to; empty: the main camera
   int maxCars = 24;
   float spawnRadiusMin = 80;        // m from the player
   float spawnRadiusMax = 250;       // m
-  float despawnMargin = 30;         // m beyond the camera's far clip (or the spawn radius, if further)
+  float despawnMargin = 30;         // m beyond the camera's far clip (or the spawn radius, if further);
+                                    // out of view, beyond the spawn radius
   float despawnRadius = 300;        // m, without a camera
+  float hiddenDepth = 1;            // share of the far clip beyond which a point in view is hidden
+                                    // (by fog, say), so a car may come to life there
   float wreckSpeed = 2;             // m/s of relative speed that wrecks a car
   float wreckMass = 1300;           // kg
   float wreckLifetime = 15;         // s
@@ -120,6 +123,10 @@ class TrafficSystem : public Behaviour<TrafficSystem> {
   void ResolveLayers();
   Observer FindObserver() const;
   float DespawnDistance(const Observer& o) const;
+  // Should a car at this point be recycled?
+  bool Gone(const Observer& o, Vec3 point, float despawn) const;
+  // In view and near enough to be made out.
+  bool SeenAt(const Observer& o, Vec3 point, float margin) const;
   bool InView(const Observer& o, Vec3 point, float margin) const;
   void SortLanes();
   float LeaderGap(int index, float& leaderSpeed) const;

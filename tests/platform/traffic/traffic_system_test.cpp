@@ -213,6 +213,58 @@ TEST_F(TrafficSystemTest, AWreckIsRecycledOutOfViewOrAfterFifteenSeconds) {
   EXPECT_FALSE(traffic->car(0).active);
 }
 
+TEST_F(TrafficSystemTest, ACarOutOfViewIsLetGoPastTheSpawnRingOneInViewAtTheFarClip) {
+  Build(StraightLane(1000), {0, 0, 0}, [](Scene& s, TrafficSystem& t) {
+    t.spawnRadiusMin = 5000;  // no cars of its own
+    t.spawnRadiusMax = 100;
+    t.despawnMargin = 30;
+    GameObject* cam = s.CreateObject("Camera");
+    cam->SetTag(std::string(Camera::kMainCameraTag));
+    cam->AddComponent<Camera>()->farClipPlane = 400;
+    cam->transform().SetPosition({0, 5, -10});  // down the lane
+  });
+  struct Case {
+    float distance;  // m along the lane, ahead of the camera
+    bool lookAway;
+    bool kept;
+  };
+  for (const Case& c : {Case{120, false, true}, Case{120, true, true}, Case{200, false, true}, Case{200, true, false},
+                        Case{420, false, false}}) {
+    Camera::Main(*engine)->transform().SetRotation(Quat::Euler(0, c.lookAway ? 180 : 0, 0));
+    Steps(1);  // the pool is made at the first step
+    int slot = 0;
+    while (slot < traffic->carCount() && traffic->car(slot).active) ++slot;  // where the spawn goes
+    ASSERT_TRUE(traffic->SpawnAt(0, c.distance, 0)) << c.distance;
+    Steps(1);
+    EXPECT_EQ(traffic->car(slot).active, c.kept) << c.distance << (c.lookAway ? " looking away" : "");
+  }
+}
+
+TEST_F(TrafficSystemTest, CarsComeToLifeInViewOnlyWhereItIsHidden) {
+  Build(StraightLane(600), {0, 0, -10}, [](Scene& s, TrafficSystem& t) {
+    t.spawnRadiusMin = 0;
+    t.spawnRadiusMax = t.despawnRadius = 5000;
+    t.hiddenDepth = 0.5f;  // hazed out beyond 200 m
+    GameObject* cam = s.CreateObject("Camera");
+    cam->SetTag(std::string(Camera::kMainCameraTag));
+    cam->AddComponent<Camera>()->farClipPlane = 400;
+    cam->transform().SetPosition({0, 5, -10});  // down the whole lane
+  });
+  int hidden = 0;
+  for (int step = 0; step < 200; ++step) {
+    Steps(1);
+    for (int i = 0; i < traffic->carCount(); ++i) {
+      const auto c = traffic->car(i);
+      if (!c.active || c.distance + 10 > 200) continue;  // the camera stands 10 m back
+      ADD_FAILURE() << "car " << i << " in plain view at " << c.distance << " m";
+      return;
+    }
+  }
+  for (int i = 0; i < traffic->carCount(); ++i)
+    hidden += traffic->car(i).active && traffic->car(i).distance + 10 < 400;  // in view, in the haze
+  EXPECT_GT(hidden, 0);
+}
+
 TEST_F(TrafficSystemTest, ThePoolStaysWithinMaxCarsAndPublishesItsCounts) {
   Build(GridLanes(4, 4, 100), {150, 0, 150}, [](Scene&, TrafficSystem& t) { t.maxCars = 5; });
   for (int i = 0; i < 10 * 50; ++i) {
@@ -224,8 +276,8 @@ TEST_F(TrafficSystemTest, ThePoolStaysWithinMaxCarsAndPublishesItsCounts) {
   EXPECT_FALSE(traffic->SpawnAt(0, 10));
   EXPECT_EQ(std::get<int>(engine->inspector().Read("TrafficSystem.activeCars")), 5);
   EXPECT_EQ(std::get<int>(engine->inspector().Read("TrafficSystem.movingCars")), traffic->movingCars());
-  EXPECT_EQ(TrafficSystem::MaxCarsForGraphicsLevel(1), 24);
-  EXPECT_EQ(TrafficSystem::MaxCarsForGraphicsLevel(2), 40);
+  EXPECT_EQ(TrafficSystem::MaxCarsForGraphicsLevel(1), 32);
+  EXPECT_EQ(TrafficSystem::MaxCarsForGraphicsLevel(2), 48);
 }
 
 TEST_F(TrafficSystemTest, CarsGoOnTheLayersContentNamedOrClaimFreeOnes) {
