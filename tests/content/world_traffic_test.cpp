@@ -41,7 +41,7 @@ TEST_F(WorldTrafficScene, ThePoolFillsAroundThePlayersCarAndTheRootSwitchesItOff
   ASSERT_NE(traffic, nullptr);
   ASSERT_NE(M::vehicleController.Get(), nullptr);
   EXPECT_EQ(traffic->player.Get(), &M::vehicleController->transform());
-  EXPECT_EQ(traffic->activeCars(), 24);
+  EXPECT_EQ(traffic->activeCars(), TrafficSystem::MaxCarsForGraphicsLevel(M::currentGraphicsLevel(*engine)));
   EXPECT_GT(traffic->movingCars(), 12);
   // The town's cars: a catalogue body, four wheels, lights; never a driven car of their own.
   GameObject& car = *traffic->car(0).object;
@@ -56,7 +56,7 @@ TEST_F(WorldTrafficScene, ThePoolFillsAroundThePlayersCarAndTheRootSwitchesItOff
   for (int i = 0; i < traffic->carCount(); ++i) EXPECT_FALSE(traffic->car(i).object->activeInHierarchy());
   traffic->gameObject().SetActive(true);
   Frames(50, 0.02f);
-  EXPECT_EQ(traffic->activeCars(), 24);
+  EXPECT_EQ(traffic->activeCars(), traffic->maxCars);
 
   // Free roam without traffic: the set-up leaves the root hidden.
   M::trafficMode = false;
