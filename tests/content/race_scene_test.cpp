@@ -7,13 +7,17 @@
 #include "content/race/race_circuit.h"
 #include "content_car_fixture.h"
 #include "game/props/main_menu.h"
+#include "game/props/menu_pause.h"
 #include "game/race/ai_control.h"
 #include "game/race/car_engine.h"
 #include "game/race/track_manager.h"
 #include "game/race/ui_manager.h"
 #include "game/race/waypoint_manager.h"
+#include "platform/core/inspector.h"
 #include "platform/core/log.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_system.h"
 
 namespace cw {
 namespace {
@@ -128,6 +132,44 @@ TEST_F(RaceSceneTest, ResultsAndPauseMenuLeaveForTheGarage) {
     EXPECT_EQ(engine->activeSceneName(), "MainGarage") << (fromPause ? "from the pause menu" : "from the results");
     EXPECT_EQ(engine->time().timeScale, 1);
   }
+}
+
+TEST_F(RaceSceneTest, EscPausesAndResumesAndThePadMovesThroughThePauseMenu) {
+  InputSystem* input = engine->GetSystem<InputSystem>();
+  engine->AddSystem(std::make_unique<UiSystem>(input));  // the menu's buttons, reached by the pad
+  Load();
+  auto* pause = engine->FindObjectOfType<game::MenuPause>();
+  ASSERT_NE(pause, nullptr);
+  auto key = [&](std::string_view k) {
+    input->SetKey(k, true);
+    Frames(1);
+    input->SetKey(k, false);
+    Frames(1);
+  };
+  key("escape");
+  EXPECT_TRUE(pause->paused);
+  EXPECT_EQ(engine->time().timeScale, 0);
+  EXPECT_TRUE(pause->menuPanel->activeInHierarchy());
+  EXPECT_TRUE(pause->toggle->isOn()) << "the switch shows the pause";
+  key("escape");
+  EXPECT_FALSE(pause->paused);
+  EXPECT_EQ(engine->time().timeScale, 1);
+
+  // A pad: Start (Esc) pauses, the d-pad walks the menu, B resumes.
+  key("escape");
+  key("pad down");
+  EXPECT_FALSE(std::get<std::string>(engine->inspector().Read("FocusNavigator.focused")).empty());
+  key("pad b");
+  EXPECT_FALSE(pause->paused);
+  EXPECT_FALSE(pause->menuPanel->activeInHierarchy());
+
+  // A window left for another program pauses, and stays paused on coming back.
+  input->windowFocused = false;
+  Frames(1);
+  EXPECT_TRUE(pause->paused);
+  input->windowFocused = true;
+  Frames(2);
+  EXPECT_TRUE(pause->paused);
 }
 
 // Two runs of the game (the drivers' wander follows the game clock, so each starts afresh).

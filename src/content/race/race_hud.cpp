@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -138,6 +139,11 @@ std::unique_ptr<GameObject> BuildRaceMenu(Resources& resources) {
 
   GameObject* panel = ui::FullScreen(*root, "PausePanel");
   ui::Shade(*panel);
+  // Keys and pads over the menu while it shows; Esc (and Start) stay the menu's own resume.
+  auto* focus = panel->AddComponent<FocusNavigator>();
+  focus->backTarget = root.get();
+  focus->backOperation = "Resume";
+  focus->escapeBacks = false;
   GameObject& c = Card(*panel, "Card", {0, 0}, {560, 640}, palette::kPanel, 30, ui::kCentre)->gameObject();
   Line(c, "Title", "PAUSED", {0, 240}, {500, 70}, 52, palette::kText);
   ui::ActionButton(c,

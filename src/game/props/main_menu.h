@@ -17,11 +17,13 @@ class MainMenu : public Behaviour<MainMenu> {
   void SceneLoad();
   void Resume();
   void Quit();
-  // Not in the original menu: leaves for the garage through the loading scene, so the pause
-  // menu is never a dead end.
+  // Leaves for the garage through the loading scene, so the pause menu is never a dead end.
   void Garage();
 
   void Awake() override;
+  // Esc (and a pad's Start) pause and resume as the pause switch does; a window left for another
+  // program pauses.
+  void Update() override;
 
   static void BindOperations(OperationBinder<MainMenu>& b) {
     b.Add("SceneLoad", &MainMenu::SceneLoad);

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
+#include "platform/core/inspector.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
@@ -15,6 +16,13 @@ void MenuPause::Awake() {
 }
 
 void MenuPause::Start() {
+  // "MenuPause.paused" and the rest: a scene holds one pause switch.
+  self_ = this;
+  InstanceFields<MenuPause> fields(engine().inspector(), "MenuPause", self_);
+  fields("paused", [](const MenuPause& p) { return p.paused; });
+  fields("timeScaleRef", [](const MenuPause& p) { return p.timeScaleRef; });
+  fields("volumeRef", [](const MenuPause& p) { return p.volumeRef; });
+
   Image* img = image.Get();
   if (!img) return;
   // Clicks only count on the opaque part of the picture.

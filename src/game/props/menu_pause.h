@@ -34,6 +34,9 @@ class MenuPause : public Behaviour<MenuPause> {
     b.Add("OnMenuStatusChange", &MenuPause::OnMenuStatusChange);
     b.Add("MenuOff", &MenuPause::MenuOff);
   }
+
+ private:
+  static inline Ref<MenuPause> self_;  // the one "MenuPause.field" reads
 };
 
 }  // namespace cw::game

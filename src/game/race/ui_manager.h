@@ -50,8 +50,8 @@ class UiManager : public Behaviour<UiManager> {
   int lap = 0;
   int totalLaps = 2;
 
-  // Not in the original controller: the player's position (1-4) and whether the results show,
-  // kept for the HUD and for scripted runs.
+  // The player's position (1-4) and whether the results show, kept for the HUD and for scripted
+  // runs.
   int position = 4;
   bool finished = false;
 
