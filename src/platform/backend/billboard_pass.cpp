@@ -125,12 +125,15 @@ void BillboardPass::DrawFlares(const RenderContext& context, const CameraView& v
     batch_.AddQuad(at, size * 2.6f, 0, {c.r * b * 0.2f, c.g * b * 0.2f, c.b * b * 0.2f, 1});
   }
   if (batch_.empty()) return;
-  // The flares test the scene's depth, which the target cannot be read from while drawn into.
-  if (!depthCopy_.Resize(target.width(), target.height(), true)) return;
+  // The flares test the scene's depth, which the target cannot be read from while drawn into. The
+  // copy is the view's depth alone at half its size (a quarter of the memory; the flare's taps
+  // still fall a few pixels around its point), filling the copy, as the taps' uv span the view.
+  int copyWidth = std::max(view.width / 2, 1), copyHeight = std::max(view.height / 2, 1);
+  if (!depthCopy_.ResizeDepthOnly(copyWidth, copyHeight)) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthCopy_.framebuffer());
-  glBlitFramebuffer(view.x, view.y, view.x + view.width, view.y + view.height, view.x, view.y, view.x + view.width,
-                    view.y + view.height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(view.x, view.y, view.x + view.width, view.y + view.height, 0, 0, copyWidth, copyHeight,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
   glViewport(view.x, view.y, view.width, view.height);
 

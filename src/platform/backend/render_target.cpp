@@ -5,22 +5,37 @@
 namespace cw {
 
 bool RenderTarget::Resize(int width, int height, bool withDepth) {
+  return Make(width, height, withDepth ? Attachments::ColorAndDepth : Attachments::Color);
+}
+
+bool RenderTarget::ResizeDepthOnly(int width, int height) { return Make(width, height, Attachments::DepthOnly); }
+
+bool RenderTarget::Make(int width, int height, Attachments attachments) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
-  if (fbo_ && width == width_ && height == height_ && withDepth == withDepth_) return true;
-  width_ = width, height_ = height, withDepth_ = withDepth;
-  fbo_ = GlFramebuffer(GlGen(glGenFramebuffers));
-  color_ = GlTexture(GlGen(glGenTextures));
-  glBindTexture(GL_TEXTURE_2D, color_.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.get(), 0);
+  if (fbo_ && width == width_ && height == height_ && attachments == attachments_) return true;
+  width_ = width, height_ = height, attachments_ = attachments;
+  // The old textures go first, so a resize never holds two sizes at once.
+  fbo_.Reset();
+  color_.Reset();
   depth_.Reset();
-  if (withDepth) {
+  fbo_ = GlFramebuffer(GlGen(glGenFramebuffers));
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get());
+  if (attachments != Attachments::DepthOnly) {
+    color_ = GlTexture(GlGen(glGenTextures));
+    glBindTexture(GL_TEXTURE_2D, color_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.get(), 0);
+  } else {
+    // Without these a framebuffer with no colour is incomplete on OpenGL 3.3.
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+  }
+  if (attachments != Attachments::Color) {
     depth_ = GlTexture(GlGen(glGenTextures));
     glBindTexture(GL_TEXTURE_2D, depth_.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,

@@ -215,29 +215,39 @@ TEST_F(WindowRenderTest, OnlyABonusBreakDrawsAndItIsACardWithItsProgress) {
 }
 
 TEST_F(WindowRenderTest, ALensFlareShinesUnlessSomethingCoversIt) {
-  GameObject* flareObject = nullptr;
-  LoadScene([&](Scene& s) {
-    Camera* camera = AddCamera(s, {0, 0, -10}, {});
-    camera->clearFlags = CameraClear::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 1};
-    flareObject = s.CreateObject("Lamp");
-    flareObject->AddComponent<LensFlare>()->color = {1, 0.9f, 0.6f, 1};
-  });
-  WindowFrames(1);
-  Rgb shining = MeanColor(Capture("flare"), kWidth / 2, kHeight / 2);
-  EXPECT_GT(shining.r, 150);
-  LoadScene(
-      [&](Scene& s) {
-        Camera* camera = AddCamera(s, {0, 0, -10}, {});
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = {0, 0, 0, 1};
-        s.CreateObject("Lamp")->AddComponent<LensFlare>();
-        AddMesh(s, "Wall", BuildBox({4, 4, 0.2f}), MakeMaterial("Wall", {0, 0, 0, 1}, 0, 0, "Unlit"), {0, 0, -3});
-      },
-      "Covered");
-  WindowFrames(1);
-  Rgb covered = MeanColor(Capture("flare-covered"), kWidth / 2, kHeight / 2);
-  EXPECT_LT(covered.r, 30);
+  // A camera filling the window and one drawing only into its right half (its depth must be read
+  // where that view is, not where the whole window's middle is); the cover is small, so a depth
+  // read elsewhere would miss it.
+  struct Case {
+    const char* name;
+    Vec4 viewport;
+    int centreX;
+  };
+  for (const Case& c :
+       {Case{"full", {0, 0, 1, 1}, kWidth / 2}, Case{"right-half", {0.5f, 0, 0.5f, 1}, kWidth * 3 / 4}}) {
+    SCOPED_TRACE(c.name);
+    for (bool covered : {false, true}) {
+      LoadScene(
+          [&](Scene& s) {
+            Camera* camera = AddCamera(s, {0, 0, -10}, {});
+            camera->clearFlags = CameraClear::SolidColor;
+            camera->backgroundColor = {0, 0, 0, 1};
+            camera->viewport = c.viewport;
+            s.CreateObject("Lamp")->AddComponent<LensFlare>()->color = {1, 0.9f, 0.6f, 1};
+            if (covered)
+              AddMesh(s, "Cover", BuildBox({0.8f, 0.8f, 0.2f}), MakeMaterial("Cover", {0, 0, 0, 1}, 0, 0, "Unlit"),
+                      {0, 0, -3});
+          },
+          std::string(c.name) + (covered ? "-covered" : "-shining"));
+      WindowFrames(1);
+      Rgb centre =
+          MeanColor(Capture(std::string("flare-") + c.name + (covered ? "-covered" : "")), c.centreX, kHeight / 2);
+      if (covered)
+        EXPECT_LT(centre.r, 30);
+      else
+        EXPECT_GT(centre.r, 150);
+    }
+  }
 }
 
 TEST_F(WindowRenderTest, TheGamesScreenshotsGoToTheirFolderOnceTheFrameIsDone) {
