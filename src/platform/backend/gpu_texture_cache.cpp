@@ -35,6 +35,12 @@ GLuint GpuTextureCache::Get(const std::shared_ptr<Texture>& texture, int64_t fra
     t->second.lastUsedFrame = frame;
     return t->second.target.colorTexture();
   }
+  // Uploaded and unchanged: its pixels are not asked for (they may have been let go).
+  if (auto t = textures_.find(texture.get()); t != textures_.end() && SameOwner(t->second.source, texture) &&
+                                              t->second.texture && t->second.revision == texture->revision()) {
+    t->second.lastUsedFrame = frame;
+    return t->second.texture.get();
+  }
   // A render texture nothing has drawn into yet.
   if (texture->pixels().empty()) return black_.get();
   Entry& e = textures_[texture.get()];
@@ -43,7 +49,10 @@ GLuint GpuTextureCache::Get(const std::shared_ptr<Texture>& texture, int64_t fra
     e = Entry{};
     e.source = texture;
   }
-  if (!e.texture || e.revision != texture->revision()) Upload(*texture, e);
+  Upload(*texture, e);
+  // What can be painted again need not be kept twice; the upload then stays while the texture
+  // lives, so showing it again never waits for a repaint.
+  e.pixelsReleased = texture->ReleasePixels();
   e.lastUsedFrame = frame;
   return e.texture.get();
 }
@@ -82,7 +91,7 @@ RenderTarget* GpuTextureCache::Target(const std::shared_ptr<RenderTexture>& targ
 
 void GpuTextureCache::Sweep(int64_t frame) {
   std::erase_if(textures_, [frame](const auto& kv) {
-    return kv.second.source.expired() || frame - kv.second.lastUsedFrame > kUnusedFrames;
+    return kv.second.source.expired() || (!kv.second.pixelsReleased && frame - kv.second.lastUsedFrame > kUnusedFrames);
   });
   std::erase_if(targets_, [frame](const auto& kv) {
     return kv.second.source.expired() || frame - kv.second.lastUsedFrame > kUnusedFrames;

@@ -12,7 +12,8 @@ class RenderTexture;
 class Texture;
 
 // Textures and render textures on the GPU, keyed by the asset: uploaded on first use and again
-// when the asset's revision changes; freed once the asset is gone or long unused.
+// when the asset's revision changes; freed once the asset is gone or long unused. A texture that
+// can paint its pixels again lets them go once uploaded, and its upload is kept while it lives.
 class GpuTextureCache {
  public:
   GpuTextureCache();
@@ -31,6 +32,7 @@ class GpuTextureCache {
     uint64_t revision = 0;
     int64_t lastUsedFrame = 0;
     std::weak_ptr<Texture> source;
+    bool pixelsReleased = false;  // the texture let its pixels go after this upload
   };
   struct TargetEntry {
     RenderTarget target;

@@ -33,16 +33,22 @@ std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int heig
 }
 
 void Texture::MakePixels() const {
-  if (!paint_) return;
-  PixelSource paint = std::move(paint_);
-  paint_ = nullptr;
-  std::vector<Color32> made = paint();
+  if (!paint_ || painted_) return;
+  painted_ = true;
+  std::vector<Color32> made = paint_();
   size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_);
   if (made.size() != want) {
     LogError("texture {}: {} pixels made for {} x {}; left clear", name(), made.size(), width_, height_);
     made.assign(want, Color32{});
   }
   pixels_ = std::move(made);
+}
+
+bool Texture::ReleasePixels() {
+  if (!paint_ || !painted_) return false;
+  std::vector<Color32>().swap(pixels_);
+  painted_ = false;
+  return true;
 }
 
 int Texture::Wrap(int i, int size) const {
@@ -81,6 +87,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 void Texture::SetPixel(int x, int y, Color c) {
   MakePixels();
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  paint_ = nullptr;  // edited: painting again would lose the edit
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = ToColor32(c);
 }
 

@@ -31,8 +31,13 @@ class Texture : public Asset {
   // upload), so textures that may never be shown cost nothing up front.
   using PixelSource = std::function<std::vector<Color32>()>;
   static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, PixelSource paint);
-  bool pixelsMade() const { return !paint_; }
+  // Whether the pixels are in memory (always, for a texture that is not deferred).
+  bool pixelsMade() const { return !paint_ || painted_; }
   void MakeContent() override { MakePixels(); }
+  // Lets the pixels go when they can be painted again exactly (a deferred texture nobody has
+  // edited), as the window does once it holds them: a software renderer's copy is in our memory
+  // too. The next read or upload paints them again. Returns whether they went.
+  bool ReleasePixels();
   ~Texture() override = default;
 
   int width() const { return width_; }
@@ -71,7 +76,8 @@ class Texture : public Asset {
   int height_;
   bool readable_;
   mutable std::vector<Color32> pixels_;
-  mutable PixelSource paint_;
+  PixelSource paint_;  // kept after painting until an edit, so released pixels can come back
+  mutable bool painted_ = false;
   uint64_t revision_ = 1;
 };
 

@@ -35,6 +35,11 @@ class WindowFixture : public EngineFixture {
     ui = engine->AddSystem(std::make_unique<UiSystem>(input));
     render = engine->AddSystem(std::make_unique<RenderSystem>());
     engine->AddSystem(std::make_unique<AudioMixer>());
+    OpenWindow();
+  }
+  // A window of its own GL context: what was uploaded to the one before is gone.
+  void OpenWindow() {
+    window.reset();
     WindowBackendOptions options;
     options.window.width = width;
     options.window.height = height;

@@ -121,6 +121,34 @@ TEST_F(WindowRenderTest, ACameraDrawsIntoARenderTextureThatTheUiShows) {
   EXPECT_LT(corner.g, 20);
 }
 
+TEST_F(WindowRenderTest, ADrawnTextureThatCanBePaintedAgainIsKeptOnlyByTheWindow) {
+  int painted = 0;
+  auto art = Texture::Deferred("Art", 8, 8, [&painted] {
+    ++painted;
+    return std::vector<Color32>(64, Color32{255, 0, 255, 255});
+  });
+  LoadScene([&](Scene& s) {
+    Camera* camera = AddCamera(s, {0, 0, -5}, {});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    GameObject* panel = AddCanvas(s)->CreateChild("Art");
+    panel->AddComponent<RectTransform>()->sizeDelta = {960, 540};
+    panel->AddComponent<RawImage>()->texture = art;
+  });
+  auto magenta = [](Rgb c) { return c.r > 200 && c.b > 200 && c.g < 30; };
+  WindowFrames(3);
+  EXPECT_TRUE(magenta(MeanColor(Capture("released-art"), kWidth / 2, kHeight / 2)));
+  EXPECT_FALSE(art->pixelsMade());
+  EXPECT_EQ(painted, 1);  // drawn from the upload, not painted again each frame
+
+  // A new window (a new context) has none of the old uploads: the pixels are painted again,
+  // not drawn as an empty texture.
+  OpenWindow();
+  WindowFrames(1);
+  EXPECT_TRUE(magenta(MeanColor(Capture("released-art-new-window"), kWidth / 2, kHeight / 2)));
+  EXPECT_EQ(painted, 2);
+}
+
 TEST_F(WindowRenderTest, TheBlurEffectSoftensItsCameraAndSizeZeroLeavesItSharp) {
   ShowcaseScene scene;
   LoadScene([&](Scene& s) { scene.Build(s); });

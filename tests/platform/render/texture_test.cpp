@@ -84,6 +84,23 @@ TEST(DeferredTexture, PaintsOnceOnFirstUseAndAnEditWins) {
   EXPECT_EQ(replaced->GetPixel(0, 0), (Color{0, 0, 1, 1}));
   EXPECT_EQ(painted, 1);
 
+  // Painted pixels can be let go and come back the same; an edit or an eager texture keeps them.
+  EXPECT_TRUE(read->ReleasePixels());
+  EXPECT_FALSE(read->pixelsMade());
+  EXPECT_FALSE(read->ReleasePixels());  // nothing left to let go
+  EXPECT_EQ(read->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(painted, 2);
+  read->SetPixel(0, 0, Color::White());
+  EXPECT_FALSE(read->ReleasePixels());
+  EXPECT_EQ(read->GetPixel(0, 0), Color::White());
+  EXPECT_FALSE(replaced->ReleasePixels());
+  Texture eager("eager", 2, 2, Color::White());
+  EXPECT_FALSE(eager.ReleasePixels());
+  EXPECT_EQ(eager.pixels().size(), 4u);
+  auto unpainted = Texture::Deferred("unpainted", 2, 2, paint);
+  EXPECT_FALSE(unpainted->ReleasePixels());
+  EXPECT_EQ(painted, 2);
+
   // A painter that gets the size wrong leaves a clear texture of the right size.
   auto wrong = Texture::Deferred("wrong", 2, 2, [] { return std::vector<Color32>(3); });
   EXPECT_EQ(wrong->pixels().size(), 4u);
