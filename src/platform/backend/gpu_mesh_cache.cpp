@@ -44,13 +44,13 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     for (auto& c : computed) c = c.Normalized();
   }
   const auto& normals = hasNormals ? n : computed;
-  scratch_.resize(v.size() * 8);
-  for (size_t i = 0; i < v.size(); ++i) {
-    float* o = &scratch_[i * 8];
-    o[0] = v[i].x, o[1] = v[i].y, o[2] = v[i].z;
-    o[3] = normals[i].x, o[4] = normals[i].y, o[5] = normals[i].z;
-    o[6] = hasUvs ? uv[i].x : 0, o[7] = hasUvs ? uv[i].y : 0;
-  }
+  auto interleave = [&](float* o) {
+    for (size_t i = 0; i < v.size(); ++i, o += 8) {
+      o[0] = v[i].x, o[1] = v[i].y, o[2] = v[i].z;
+      o[3] = normals[i].x, o[4] = normals[i].y, o[5] = normals[i].z;
+      o[6] = hasUvs ? uv[i].x : 0, o[7] = hasUvs ? uv[i].y : 0;
+    }
+  };
   if (!gpu.vao) {
     gpu.vao = GlVertexArray(GlGen(glGenVertexArrays));
     gpu.vertices = GlBuffer(GlGen(glGenBuffers));
@@ -58,8 +58,22 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   }
   glBindVertexArray(gpu.vao.get());
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
-               GL_STATIC_DRAW);
+  // Written straight into the buffer: no interleaved copy of the largest mesh is kept around.
+  const auto vertexBytes = static_cast<GLsizeiptr>(v.size() * 8 * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STATIC_DRAW);
+  bool written = false;
+  if (vertexBytes > 0) {
+    if (void* mapped =
+            glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+      interleave(static_cast<float*>(mapped));
+      written = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;  // false: the driver lost what was written
+    }
+    if (!written) {
+      std::vector<float> interleaved(v.size() * 8);
+      interleave(interleaved.data());
+      glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, interleaved.data());
+    }
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
                mesh.indices().data(), GL_STATIC_DRAW);
@@ -69,7 +83,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(6 * sizeof(float)));
   InstanceBuffer::EnableOn();
   glBindVertexArray(0);
-  uploadedBytes_ += scratch_.size() * sizeof(float) + mesh.indices().size() * sizeof(uint32_t);
+  uploadedBytes_ += static_cast<uint64_t>(vertexBytes) + mesh.indices().size() * sizeof(uint32_t);
   gpu.revision = mesh.revision();
 }
 

@@ -35,7 +35,6 @@ class GpuMeshCache {
   void Upload(const Mesh& mesh, GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
-  std::vector<float> scratch_;
   uint64_t uploadedBytes_ = 0;
 };
 
