@@ -37,6 +37,7 @@ class RaceSceneTest : public testing::CarContentFixture {
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(circuit, nullptr);
   }
+  void RaceToTheFinish(float fps, float bestLap);
   // How far a car's centre is from the centre line, on the ground.
   float OffCentre(const game::CarEngine& car, const std::vector<Vec3>& line) const {
     const Vec3 p = car.transform().position();
@@ -71,9 +72,21 @@ TEST_F(RaceSceneTest, HoldsFourCarsOnTheCircuitWithCamerasAndGearPictures) {
 }
 
 // The whole race with the player's car on its autopilot: every car laps fast, stays on the road,
-// finishes, and the laps and places agree with the distances.
+// finishes, and the laps and places agree with the distances; at a slow machine's 5 frames a
+// second too, where ten physics steps run between two frames.
 TEST_F(RaceSceneTest, ComputerDriversRaceToTheFinish) {
   SetMinLogLevel(LogLevel::Warning);
+  struct Case {
+    float fps;
+    float bestLap;  // s, the slowest best lap allowed
+  };
+  for (const Case& c : {Case{60, 75}, Case{5, 80}}) {
+    SCOPED_TRACE(::testing::Message() << c.fps << " fps");
+    RaceToTheFinish(c.fps, c.bestLap);
+  }
+}
+
+void RaceSceneTest::RaceToTheFinish(float fps, float bestLap) {
   Load();
   manager->Autopilot();
   std::vector<Vec3> line;
@@ -85,9 +98,9 @@ TEST_F(RaceSceneTest, ComputerDriversRaceToTheFinish) {
       if (manager->finishTime(i) == 0) return false;
     return true;
   };
-  while (!allDone() && frames < 200 * 60) {
-    Frames(1);
-    if (++frames % 30 == 0 && manager->running)
+  while (!allDone() && frames < 200 * fps) {
+    Frames(1, 1 / fps);
+    if (++frames % static_cast<int>(fps / 2) == 0 && manager->running)
       for (size_t i = 0; i < 4; ++i) worst[i] = std::max(worst[i], OffCentre(*manager->car[i], line));
   }
   ASSERT_TRUE(allDone());
@@ -95,7 +108,7 @@ TEST_F(RaceSceneTest, ComputerDriversRaceToTheFinish) {
   EXPECT_EQ(manager->lap, manager->totalLaps + 1);
   std::array<int, 4> ranks{};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_LT(manager->bestLapTime(i), 75.0f) << "car " << i;
+    EXPECT_LT(manager->bestLapTime(i), bestLap) << "car " << i;
     EXPECT_LT(worst[static_cast<size_t>(i)], 7.5f) << "car " << i << " left the road";
     EXPECT_EQ(manager->tracker(i)->CurrentLap(), 3);
     ranks[static_cast<size_t>(i)] = manager->RankOf(i);

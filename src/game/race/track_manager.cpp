@@ -6,7 +6,9 @@ namespace cw::game {
 
 void TrackManager::Start() { _progressDistance = 0; }
 
-void TrackManager::Update() {
+// Each physics step rather than each frame: progress catches up with the car by half its lead a
+// call, so at a low frame rate a fast car would outrun its own target and leave the road.
+void TrackManager::FixedUpdate() {
   WaypointManager* circuit = _waypointManager.Get();
   if (!circuit) return;
   const Time& time = TimeOf(*this);
@@ -16,10 +18,8 @@ void TrackManager::Update() {
     _lastPosition = position;
     firstFrame_ = false;
   }
-  // The distance of this frame over this frame's time, so the estimate (and with it how far
-  // ahead the target runs) does not change with the frame rate.
-  if (time.deltaTime > 0)
-    _speed += (Distance(_lastPosition, position) / time.deltaTime - _speed) * Clamp01(time.deltaTime);
+  const float step = time.fixedDeltaTime;
+  if (step > 0) _speed += (Distance(_lastPosition, position) / step - _speed) * Clamp01(step);
 
   if (Transform* target = _target.Get()) {
     target->SetPosition(circuit->GetRoutePoint(_progressDistance + _lato + _latf * _speed).position);

@@ -31,7 +31,7 @@ class TrackManager : public Behaviour<TrackManager> {
   int CurrentLap() const { return static_cast<int>(_progressDistance / kLapLength) + 1; }
 
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   bool firstFrame_ = true;

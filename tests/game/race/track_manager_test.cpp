@@ -11,12 +11,24 @@ namespace {
 
 using game::TrackManager;
 
+// Moves its object along +z each physics step, as the physics moves a car.
+class StepMover : public Behaviour<StepMover> {
+ public:
+  static constexpr std::string_view kTypeName = "StepMover";
+  float speed = 0;                                      // m/s
+  int ExecutionOrder() const override { return -100; }  // before the tracker reads the step
+  void FixedUpdate() override {
+    transform().SetPosition(transform().position() + Vec3{0, 0, speed * TimeOf(*this).fixedDeltaTime});
+  }
+};
+
 // A long straight out along +z 2 km from the origin and back 20 m to the side.
 class TrackManagerTest : public testing::EngineFixture {
  protected:
   TrackManager* tracker = nullptr;
   GameObject* car = nullptr;
   Transform* target = nullptr;
+  StepMover* mover = nullptr;
 
   void SetUp() override {
     EngineFixture::SetUp();
@@ -33,35 +45,35 @@ class TrackManagerTest : public testing::EngineFixture {
       car = s.CreateObject("Car");
       car->transform().SetPosition({500, 0, -2});
       target = &s.CreateObject("Target")->transform();
+      mover = car->AddComponent<StepMover>();
       tracker = car->AddComponent<TrackManager>();
       tracker->_waypointManager = circuit;
       tracker->_target = target;
     });
   }
-  // Moves the car along the straight at `speed` m/s for `seconds`.
+  // Drives the car along the straight at `speed` m/s for `seconds`, in frames of 1/fps s.
   void DriveAlong(float speed, float seconds, float fps = 60) {
-    const int frames = static_cast<int>(seconds * fps);
-    for (int i = 0; i < frames; ++i) {
-      car->transform().SetPosition(car->transform().position() + Vec3{0, 0, speed / fps});
-      Frames(1, 1 / fps);
-    }
+    mover->speed = speed;
+    Frames(static_cast<int>(seconds * fps), 1 / fps);
+    mover->speed = 0;
   }
 };
 
 TEST_F(TrackManagerTest, FirstFrameSpeedIsNotTheDistanceFromTheOrigin) {
-  Frames(1);
+  Frames(1, Time::kFixedDeltaTime);
   EXPECT_LT(tracker->_speed, 0.01f);
   // The target waits 5 m ahead of the progress point (which has not moved yet).
   EXPECT_NEAR(target->position().z, 5.0f, 0.1f);
 }
 
-// The estimate divides each frame's distance by that frame's time, so it reads the true speed
-// at any frame rate (not the distance over the physics step).
+// The tracker follows the car each physics step, so its speed, progress and target do not
+// change with the frame rate, down to a slow machine's few frames a second.
 TEST_F(TrackManagerTest, SpeedEstimateDoesNotDependOnTheFrameRate) {
-  for (float fps : {30.0f, 60.0f, 144.0f}) {
+  for (float fps : {5.0f, 30.0f, 60.0f, 144.0f}) {
     SetUp();
     DriveAlong(30, 8, fps);
     EXPECT_NEAR(tracker->_speed, 30.0f, 0.5f) << fps << " fps";
+    EXPECT_NEAR(tracker->_progressDistance, car->transform().position().z, 1.5f) << fps << " fps";
   }
 }
 
