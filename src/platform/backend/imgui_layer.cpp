@@ -1,12 +1,14 @@
 #include "platform/backend/imgui_layer.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/backend/sdl_window.h"
 #include "platform/core/log.h"
@@ -14,14 +16,58 @@
 namespace cw {
 
 namespace {
-ImFont* AddFont(const char* path, float pixels, const ImWchar* ranges) {
+// ImGui's OpenGL backend uploads the atlas as RGBA: white, with the glyphs' coverage as alpha, four
+// bytes a texel for one byte of information. The same texture is given the coverage alone, read
+// back as white with that alpha, so the text draws the same from a quarter of the memory (a
+// software renderer's textures are in our memory).
+void NarrowFontTexture() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  auto texture = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID));
+  unsigned char* coverage = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsAlpha8(&coverage, &width, &height);  // kept from the RGBA bake
+  if (!texture || !coverage) return;
+  GLint bound = 0, alignment = 4;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+}  // namespace
+
+ImFont* ImGuiLayer::AddFont(const char* path, float pixels, const ImWchar* ranges) {
   ImGuiIO& io = ImGui::GetIO();
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
+  // Every size of a face is baked from one copy of its file: ImGui copies the file for each font
+  // added (0.7 MiB a size), so its copy gives way to the one kept here.
+  auto [file, fresh] = fontFiles_.try_emplace(path);
+  if (fresh) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0; size > 0) {
+      file->second.resize(static_cast<size_t>(size));
+      in.seekg(0);
+      if (!in.read(file->second.data(), size)) file->second.clear();
+    }
+  }
+  if (!file->second.empty()) {
     ImFontConfig config;
     config.OversampleH = 1;
     config.OversampleV = 1;
-    if (ImFont* font = io.Fonts->AddFontFromFileTTF(path, pixels, &config, ranges)) return font;
+    config.FontDataOwnedByAtlas = false;
+    if (ImFont* font = io.Fonts->AddFontFromMemoryTTF(file->second.data(), static_cast<int>(file->second.size()),
+                                                      pixels, &config, ranges)) {
+      ImFontConfig& added = io.Fonts->ConfigData.back();
+      if (added.FontDataOwnedByAtlas && added.FontData != file->second.data()) {
+        ImGui::MemFree(added.FontData);
+        added.FontData = file->second.data();
+        added.FontDataOwnedByAtlas = false;
+      }
+      return font;
+    }
   }
   LogOnce(LogLevel::Warning, path, "font {} is missing (package fonts-dejavu-core); using ImGui's built-in font", path);
   ImFontConfig config;
@@ -29,6 +75,7 @@ ImFont* AddFont(const char* path, float pixels, const ImWchar* ranges) {
   return io.Fonts->AddFontDefault(&config);
 }
 
+namespace {
 // The next code point of UTF-8 `text` from `i` (bad bytes read as U+FFFD).
 unsigned NextCodePoint(std::string_view text, size_t& i) {
   auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -56,7 +103,7 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(SdlWindow& window, std::string& e
   ImGui::StyleColorsDark();
 
   static const ImWchar kDebugRanges[] = {0x0020, 0x00FF, 0};
-  layer->debugFont_ = AddFont(CW_FONT_PATH, 15.0f, kDebugRanges);
+  layer->debugFont_ = layer->AddFont(CW_FONT_PATH, 15.0f, kDebugRanges);
   for (auto& sizes : layer->fonts_)
     for (int i = 0; i < kSizeCount; ++i) sizes[i].baseLast = BaseLast(kSizes[i]);
   // One small size to draw with before the sizes the UI asks for are baked.
@@ -146,6 +193,7 @@ void ImGuiLayer::BakeRequestedFonts() {
   // The whole atlas is baked again and the CPU copy let go.
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   ImGui_ImplOpenGL3_CreateFontsTexture();
+  NarrowFontTexture();
   ImGui::GetIO().Fonts->ClearTexData();
   retiredRanges_.clear();
 }
@@ -155,6 +203,7 @@ void ImGuiLayer::BeginFrame() {
   if (!texDataFreed_) {
     // The atlas is on the GPU now (the first NewFrame uploads it): the CPU copy can go.
     texDataFreed_ = true;
+    NarrowFontTexture();
     ImGui::GetIO().Fonts->ClearTexData();
   }
   ImGui_ImplSDL2_NewFrame();

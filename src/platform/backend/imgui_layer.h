@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class ImGuiLayer {
   static unsigned short BaseLast(float pixels) { return pixels >= 64 ? 0x7E : 0xFF; }
   void AskForCharacters(Baked& baked, std::string_view text);
   ImFont* Bake(Baked& baked, const char* path, float pixels);
+  ImFont* AddFont(const char* path, float pixels, const unsigned short* ranges);
+  std::map<std::string, std::vector<char>> fontFiles_;  // by path; the atlas bakes from them
   Baked fonts_[2][kSizeCount];
   std::vector<std::unique_ptr<std::vector<unsigned short>>> retiredRanges_;
   ImFont* debugFont_ = nullptr;
