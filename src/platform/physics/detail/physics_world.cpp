@@ -41,7 +41,12 @@ btTransform ColliderPose(const Collider& c, Vec3 scale) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSystem& system, Scene& scene) : system_(&system), scene_(&scene) {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's default pools reserve 4,096 contacts and 4,096 pair algorithms up front, 4 MiB a
+  // world; our scenes touch a few hundred, and past a pool Bullet takes what it needs from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   // Several contact points from the first touch, so a box landing flat on a mesh stays flat.
   config_->setConvexConvexMultipointIterations();
   dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), *this);
