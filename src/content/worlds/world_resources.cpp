@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/ui_sprites.h"
 #include "content/worlds/world_layers.h"
 #include "content/worlds/world_palette.h"
 #include "game/driving/checkpoint_rotator.h"
@@ -33,6 +34,10 @@
 namespace cw::content {
 
 namespace {
+
+constexpr float kHaloSize = 3.4f;        // m across
+constexpr float kHaloRingWidth = 0.14f;  // of the texture's half width
+constexpr float kHaloStrength = 0.85f;   // of the gem's colour, added to what is behind
 
 // The palette's materials, made once for all resource templates.
 const WorldPalette& Palette() {
@@ -266,15 +271,17 @@ std::unique_ptr<GameObject> CheckpointGate(const std::string& name, std::shared_
   return root;
 }
 
-// A floating marker above a start: a coloured diamond and ring that face the camera.
-std::unique_ptr<GameObject> EventIcon(const std::string& name, std::shared_ptr<Material> colour) {
-  const WorldPalette& p = Palette();
+// A floating marker above a start: a coloured diamond in a glowing halo of its colour, turned to
+// the camera so the halo is always a full circle around it.
+std::unique_ptr<GameObject> EventIcon(const std::string& name, std::shared_ptr<Material> colour,
+                                      std::shared_ptr<Material> halo) {
   auto root = std::make_unique<GameObject>(name);
   GameObject* body = root->CreateChild("Marker");
   body->transform().SetLocalPosition({0, 6, 0});
   body->AddComponent<game::EventIconRotator>();
   Drawn(body, "Gem", BuildSphere(0.9f, 4, 2), colour, {}, {});
-  Drawn(body, "Ring", BuildCylinder(1.5f, 0.12f, 24), p.marking, {0, -1.4f, 0});
+  // A plane faces up; turned a quarter about x it faces the camera the marker is turned to.
+  Drawn(body, "Halo", BuildPlane({kHaloSize, kHaloSize}), std::move(halo), {0, 0, 0.3f}, Quat::Euler(-90, 0, 0));
   if (name == "SpeedCameraIcon") {
     auto* keeper = root->AddComponent<game::EventIconKeeper>();
     (void)keeper;  // world labels come with the art pass; the keeper's labels stay empty until then
@@ -303,7 +310,13 @@ void RegisterEventHelpers(Resources& r) {
         Icon{"DriftExtremeIcon", p.gravity}, Icon{"StreetShowIcon", p.barrier}}) {
     std::string name = icon.name;
     auto colour = icon.colour;
-    r.RegisterTemplate(std::string("Events/Icons/") + icon.name, [name, colour] { return EventIcon(name, colour); });
+    auto halo = std::make_shared<Material>(name + "Halo", "Glow");
+    const Color c = colour->color();
+    halo->SetColor({c.r * kHaloStrength, c.g * kHaloStrength, c.b * kHaloStrength, 1});
+    halo->SetMainTexture(ui::Ring(r, kHaloRingWidth));
+    halo->renderQueue = 3000;
+    r.RegisterTemplate(std::string("Events/Icons/") + icon.name,
+                       [name, colour, halo] { return EventIcon(name, colour, halo); });
   }
 }
 
