@@ -10,10 +10,11 @@ namespace cw {
 
 bool ShadowMap::Resize(int size) {
   if (size == size_ && fbo_) return true;
+  Release();  // the old size goes before the new one is made
   size_ = size;
   depth_ = GlTexture(GlGen(glGenTextures));
   glBindTexture(GL_TEXTURE_2D, depth_.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -33,6 +34,12 @@ bool ShadowMap::Resize(int size) {
     fbo_.Reset();
   }
   return ok;
+}
+
+void ShadowMap::Release() {
+  fbo_.Reset();
+  depth_.Reset();
+  size_ = 0;
 }
 
 void ShadowMap::Bind() const {

@@ -4,10 +4,14 @@
 
 namespace cw {
 
-// The sun's depth picture over the near part of a camera's view.
+// The sun's depth picture over the near part of a camera's view, 16 bits a texel: a few
+// millimetres of depth over the few hundred metres it spans, half the memory of 24 bits (which
+// take 32).
 class ShadowMap {
  public:
   bool Resize(int size);
+  // Lets the depth picture go (a frame without shadows); the next Resize makes it again.
+  void Release();
   void Bind() const;
   GLuint depthTexture() const { return depth_.get(); }
   int size() const { return size_; }

@@ -32,7 +32,12 @@ ShadowSetup ShadowPass::Draw(const RenderContext& context, RenderQueue& queue, I
   ShadowSetup setup;
   auto& d = context.shaders.depth;
   LightShadows kind = Kind(context, quality);
-  if (kind == LightShadows::None || !d.program.valid()) return setup;
+  if (kind == LightShadows::None || !d.program.valid()) {
+    // Every camera of a frame agrees (one sun, one quality level), so a scene or level without
+    // shadows does not keep a map of up to 32 MiB from the one before.
+    map_.Release();
+    return setup;
+  }
   const Light* sun = context.lighting.sun;
   int resolution = std::clamp(quality.shadowResolution, 256, kMaxResolution);
   if (!map_.Resize(resolution)) return setup;

@@ -58,6 +58,11 @@ TEST_F(WindowRenderTest, ShadowsAppearOnlyAtLevelsThatHaveThem) {
   EXPECT_NEAR(shadowOff, litOff, 12);  // level 0: no shadow map
   EXPECT_LT(shadowOn, litOn - 40);     // level 2: the tower's shadow
   EXPECT_NEAR(litOn, litOff, 12);
+  // A level without shadows lets the map go; coming back makes it again.
+  auto [shadowOffAgain, litOffAgain] = shadePixel(0);
+  auto [shadowOnAgain, litOnAgain] = shadePixel(3);
+  EXPECT_NEAR(shadowOffAgain, litOffAgain, 12);
+  EXPECT_LT(shadowOnAgain, litOnAgain - 40);
 }
 
 TEST_F(WindowRenderTest, MetallicAndGlossyPaintOfOneColourLookDifferent) {
