@@ -4,6 +4,7 @@
 #include "game/core/the_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/resources/free_memory.h"
 #include "platform/ui/image.h"
 
 namespace cw::game {
@@ -16,6 +17,7 @@ void SceneLoaderManager::LoadThroughLoader(Engine& engine, std::string_view scen
 void SceneLoaderManager::Start() {
   Engine& e = engine();
   e.resources().ReleaseUnusedAssets();
+  ReturnFreedMemory();  // the scene left and what it alone used, before the next one is built
   TheManager::GetCurrentCarValues(e, true);
 
   std::string target = sceneNameToLoad;

@@ -87,8 +87,8 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   gpu.revision = mesh.revision();
 }
 
-void GpuMeshCache::Sweep(int64_t frame) {
-  std::erase_if(meshes_, [frame](const auto& entry) {
+size_t GpuMeshCache::Sweep(int64_t frame) {
+  return std::erase_if(meshes_, [frame](const auto& entry) {
     return entry.second.source.expired() || frame - entry.second.lastUsedFrame > kUnusedFrames;
   });
 }

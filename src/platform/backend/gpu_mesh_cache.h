@@ -27,7 +27,8 @@ class GpuMeshCache {
   static constexpr int kStride = 8 * sizeof(float);
 
   const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh, int64_t frame);
-  void Sweep(int64_t frame);
+  // Drops the buffers of freed meshes and of meshes unused for a while; returns how many went.
+  size_t Sweep(int64_t frame);
   size_t size() const { return meshes_.size(); }
   uint64_t uploadedBytes() const { return uploadedBytes_; }
 

@@ -89,13 +89,15 @@ RenderTarget* GpuTextureCache::Target(const std::shared_ptr<RenderTexture>& targ
   return &e.target;
 }
 
-void GpuTextureCache::Sweep(int64_t frame) {
-  std::erase_if(textures_, [frame](const auto& kv) {
-    return kv.second.source.expired() || (!kv.second.pixelsReleased && frame - kv.second.lastUsedFrame > kUnusedFrames);
-  });
-  std::erase_if(targets_, [frame](const auto& kv) {
-    return kv.second.source.expired() || frame - kv.second.lastUsedFrame > kUnusedFrames;
-  });
+size_t GpuTextureCache::Sweep(int64_t frame) {
+  return std::erase_if(textures_,
+                       [frame](const auto& kv) {
+                         return kv.second.source.expired() ||
+                                (!kv.second.pixelsReleased && frame - kv.second.lastUsedFrame > kUnusedFrames);
+                       }) +
+         std::erase_if(targets_, [frame](const auto& kv) {
+           return kv.second.source.expired() || frame - kv.second.lastUsedFrame > kUnusedFrames;
+         });
 }
 
 }  // namespace cw

@@ -23,7 +23,8 @@ class GpuTextureCache {
   // The framebuffer a camera draws into for `target`, sized to it.
   RenderTarget* Target(const std::shared_ptr<RenderTexture>& target, int64_t frame);
   GLuint white() const { return white_.get(); }
-  void Sweep(int64_t frame);
+  // Frees what was freed or long unused; returns how many went.
+  size_t Sweep(int64_t frame);
   size_t size() const { return textures_.size() + targets_.size(); }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/resources/free_memory.h"
 
 namespace cw {
 
@@ -106,9 +107,14 @@ void SceneRenderer::Render(Engine& engine, RenderTarget& screen, int64_t frame) 
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  if (frame % 120 == 0) {
-    meshes_.Sweep(frame);
-    textures_.Sweep(frame);
+  // What a scene that was left had uploaded goes at the next scene's first frame (not up to 120
+  // frames later), and the memory it held goes back to the system.
+  const Scene* scene = engine.activeScene();
+  if (scene != sweptScene_ || frame % 120 == 0) {
+    bool sceneChanged = scene != sweptScene_;
+    sweptScene_ = scene;
+    size_t freed = meshes_.Sweep(frame) + textures_.Sweep(frame);
+    if (sceneChanged || freed > 0) ReturnFreedMemory();
   }
 }
 

@@ -27,6 +27,7 @@ namespace cw {
 
 class Camera;
 class Engine;
+class Scene;
 struct QualityLevel;
 
 // Draws the platform's scene data with OpenGL 3.3: every enabled camera in depth order (those with
@@ -76,6 +77,7 @@ class SceneRenderer {
   std::vector<Camera*> cameraOrder_;
   RenderStats stats_;
   int64_t frame_ = 0;
+  const Scene* sweptScene_ = nullptr;  // the active scene at the last sweep
 };
 
 }  // namespace cw
