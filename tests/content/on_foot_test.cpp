@@ -20,6 +20,10 @@ namespace {
 
 using M = game::TheManager;
 
+// The driving HUD a walker has no use for: the speed dial, the nitro gauge, the assists (and the
+// view switch among them) and the doubled drift.
+constexpr const char* kCarOnlyHud[] = {"DialPivot", "NosGauge", "AssistButtons", "DoubleDrift"};
+
 class OnFoot : public cw::testing::DrivingFixture {
  protected:
   void SetUp() override {
@@ -85,6 +89,8 @@ TEST_F(OnFoot, LeavingAtRestWalksOutByTheDoorAndTheEnterButtonAppears) {
   EXPECT_FALSE(M::chaseCamera->gameObject().activeInHierarchy());
   EXPECT_EQ(EnabledListeners(), 1);
   EXPECT_EQ(Walker().transform().localScale().x, 1);
+  // What only a driver uses leaves the screen with the car.
+  for (const char* name : kCarOnlyHud) EXPECT_FALSE(engine->Find(name)->activeInHierarchy()) << name;
 }
 
 TEST_F(OnFoot, TheWalkerWalksWhereTheStickPointsAndTheEmptyCarStaysParked) {
@@ -135,6 +141,7 @@ TEST_F(OnFoot, EnteringPutsTheWalkerBackInTheSeatWithOneListener) {
   EXPECT_FALSE(GamePlay().enterButton->activeInHierarchy());
   EXPECT_FALSE(GamePlay().playerControls->activeInHierarchy());
   EXPECT_EQ(EnabledListeners(), 1);
+  for (const char* name : kCarOnlyHud) EXPECT_TRUE(engine->Find(name)->activeInHierarchy()) << name;
   // And out again: the second exit works as the first.
   GetOut();
   EXPECT_TRUE(GamePlay().onFoot());

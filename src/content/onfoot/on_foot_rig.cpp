@@ -118,7 +118,7 @@ void AddOnFoot(Scene& scene, game::GamePlayManager& gamePlay, GameObject& onFoot
   gamePlay.playerCamera = camera;
   gamePlay.playerRagdoll = LimpBodyTemplate(scene.engine());
   gamePlay.carControls = carControls;
-  for (const char* name : {"DialPivot", "NosGauge"})
+  for (const char* name : {"DialPivot", "NosGauge", "AssistButtons", "DoubleDrift"})
     if (GameObject* o = scene.Find(name)) gamePlay.carHud.emplace_back(o);
   // The look pad first, so the buttons lie above it.
   gamePlay.playerControls = BuildWalkingControls(onFootSlot);
