@@ -1,6 +1,7 @@
 #include "platform/backend/gpu_mesh_cache.h"
 
 #include "platform/backend/instance_buffer.h"
+#include "platform/core/log.h"
 #include "platform/render/mesh.h"
 
 namespace cw {
@@ -13,15 +14,55 @@ bool SameOwner(const std::weak_ptr<Mesh>& a, const std::shared_ptr<Mesh>& b) {
 }
 }  // namespace
 
+GpuMeshCache::~GpuMeshCache() {
+  // The arrays of render-only meshes that outlive this cache (a window closed while its scene
+  // stays) go back into them, so a later window can upload them again.
+  for (auto& [key, gpu] : meshes_) {
+    std::shared_ptr<Mesh> mesh = gpu.source.lock();
+    if (!gpu.holdsArrays || !mesh || mesh->isReadable()) continue;
+    auto vertexCount = static_cast<size_t>(mesh->vertexCount());
+    std::vector<float> interleaved(vertexCount * 8);
+    std::vector<uint32_t> indices(static_cast<size_t>(mesh->triangleCount()) * 3);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                       interleaved.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(0);  // the index buffer is read through no vertex array's binding
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+    glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                       indices.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    std::vector<Vec3> vertices(vertexCount), normals(vertexCount);
+    std::vector<Vec2> uvs(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+      const float* o = &interleaved[i * 8];
+      vertices[i] = {o[0], o[1], o[2]};
+      normals[i] = {o[3], o[4], o[5]};
+      uvs[i] = {o[6], o[7]};
+    }
+    mesh->RestoreArrays(std::move(vertices), std::move(normals), std::move(uvs), std::move(indices));
+  }
+}
+
 const GpuMesh* GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, int64_t frame) {
-  if (!mesh || mesh->indices().empty()) return nullptr;
+  if (!mesh || mesh->triangleCount() == 0) return nullptr;
   GpuMesh& gpu = meshes_[mesh.get()];
   // A freed mesh's address can come back for a new one: the weak handle tells them apart.
   if (!SameOwner(gpu.source, mesh) || gpu.source.expired()) {
     gpu = GpuMesh{};
     gpu.source = mesh;
   }
-  if (gpu.revision != mesh->revision()) Upload(*mesh, gpu);
+  if (gpu.revision != mesh->revision()) {
+    if (!mesh->isReadable()) {
+      // Its arrays are with another cache (two windows at once): nothing here to draw from.
+      LogOnce(LogLevel::Error, "mesh arrays elsewhere " + mesh->name(), "mesh {} has no arrays to upload",
+              mesh->name());
+      meshes_.erase(mesh.get());
+      return nullptr;
+    }
+    Upload(*mesh, gpu);
+    gpu.holdsArrays = mesh->ReleaseArrays();
+  }
   gpu.lastUsedFrame = frame;
   return &gpu;
 }
@@ -89,7 +130,8 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 
 size_t GpuMeshCache::Sweep(int64_t frame) {
   return std::erase_if(meshes_, [frame](const auto& entry) {
-    return entry.second.source.expired() || frame - entry.second.lastUsedFrame > kUnusedFrames;
+    return entry.second.source.expired() ||
+           (!entry.second.holdsArrays && frame - entry.second.lastUsedFrame > kUnusedFrames);
   });
 }
 

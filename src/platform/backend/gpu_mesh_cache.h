@@ -17,12 +17,19 @@ struct GpuMesh {
   uint64_t revision = 0;
   int64_t lastUsedFrame = 0;
   std::weak_ptr<Mesh> source;  // the entry goes when the mesh does
+  bool holdsArrays = false;    // a render-only mesh gave its arrays up: these buffers are all there is
 };
 
 // Uploads meshes on first use and again when their revision changes; drops the buffers of meshes
-// that were freed or have not been drawn for a while.
+// that were freed or have not been drawn for a while. A render-only mesh gives up its arrays once
+// uploaded; its buffers then stay while it lives, and go back into it when the cache goes.
 class GpuMeshCache {
  public:
+  GpuMeshCache() = default;
+  GpuMeshCache(const GpuMeshCache&) = delete;
+  GpuMeshCache& operator=(const GpuMeshCache&) = delete;
+  ~GpuMeshCache();
+
   // Position (location 0), normal (1) and uv (2), interleaved.
   static constexpr int kStride = 8 * sizeof(float);
 

@@ -45,7 +45,8 @@ void SceneCollector::Visit(GameObject& object, FrameScene& out) {
     if (!c->enabled()) continue;
     if (type == MeshRenderer::kTypeName) {
       auto* renderer = static_cast<MeshRenderer*>(c);
-      if (!filter || !filter->sharedMesh || filter->sharedMesh->indices().empty() || renderer->sharedMaterials.empty())
+      if (!filter || !filter->sharedMesh || filter->sharedMesh->triangleCount() == 0 ||
+          renderer->sharedMaterials.empty())
         continue;
       DrawItem& d = out.draws.emplace_back();
       d.renderer = renderer;

@@ -7,6 +7,7 @@
 namespace cw {
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
+  if (Released("SetVertices")) return;
   vertices_ = std::move(vertices);
   boundsCurrent_ = false;
   if (normals_.size() != vertices_.size()) normals_.clear();
@@ -21,6 +22,7 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
+  if (Released("SetNormals")) return;
   if (!normals.empty() && normals.size() != vertices_.size()) {
     LogWarning("mesh {}: {} normals for {} vertices, ignored", name(), normals.size(), vertices_.size());
     return;
@@ -30,6 +32,7 @@ void Mesh::SetNormals(std::vector<Vec3> normals) {
 }
 
 void Mesh::SetUVs(std::vector<Vec2> uvs) {
+  if (Released("SetUVs")) return;
   if (!uvs.empty() && uvs.size() != vertices_.size()) {
     LogWarning("mesh {}: {} uvs for {} vertices, ignored", name(), uvs.size(), vertices_.size());
     return;
@@ -39,6 +42,7 @@ void Mesh::SetUVs(std::vector<Vec2> uvs) {
 }
 
 bool Mesh::SetTriangles(const std::vector<uint32_t>& indices, int subMesh) {
+  if (Released("SetTriangles")) return false;
   if (subMesh < 0 || indices.size() % 3 != 0) {
     LogError("mesh {}: triangle list of {} indices for sub-mesh {} refused", name(), indices.size(), subMesh);
     return false;
@@ -62,6 +66,7 @@ bool Mesh::SetTriangles(const std::vector<uint32_t>& indices, int subMesh) {
 }
 
 void Mesh::Clear() {
+  released_ = false;
   vertices_.clear();
   normals_.clear();
   uvs_.clear();
@@ -74,6 +79,7 @@ void Mesh::Clear() {
 
 void Mesh::Append(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals, const std::vector<Vec2>& uvs,
                   const std::vector<uint32_t>& triangles, int subMesh) {
+  if (Released("Append")) return;
   const size_t base = vertices_.size(), added = vertices.size();
   bool fits =
       subMesh >= 0 && triangles.size() % 3 == 0 && normals.size() == added && (uvs.empty() || uvs.size() == added);
@@ -120,6 +126,47 @@ void Mesh::Append(const std::vector<Vec3>& vertices, const std::vector<Vec3>& no
   ++revision_;
 }
 
+bool Mesh::Released(const char* edit) const {
+  if (!released_) return false;
+  LogOnce(LogLevel::Error, "released mesh " + name(), "mesh {}: {} refused, its arrays are with the window", name(),
+          edit);
+  return true;
+}
+
+bool Mesh::ReleaseArrays() {
+  if (!renderOnly_ || released_) return false;
+  releasedVertices_ = vertices_.size(), releasedIndices_ = indices_.size();
+  releasedNormals_ = normals_.size() == vertices_.size(), releasedUvs_ = uvs_.size() == vertices_.size();
+  std::vector<Vec3>().swap(vertices_);
+  std::vector<Vec3>().swap(normals_);
+  std::vector<Vec2>().swap(uvs_);
+  std::vector<uint32_t>().swap(indices_);
+  released_ = true;
+  return true;
+}
+
+void Mesh::RestoreArrays(std::vector<Vec3> vertices, std::vector<Vec3> normals, std::vector<Vec2> uvs,
+                         std::vector<uint32_t> indices) {
+  if (!released_) return;
+  if (vertices.size() != releasedVertices_ || indices.size() != releasedIndices_) {
+    LogError("mesh {}: {} vertices and {} indices given back for {} and {}", name(), vertices.size(), indices.size(),
+             releasedVertices_, releasedIndices_);
+    return;
+  }
+  vertices_ = std::move(vertices);
+  indices_ = std::move(indices);
+  if (releasedNormals_ && normals.size() == vertices_.size()) normals_ = std::move(normals);
+  if (releasedUvs_ && uvs.size() == vertices_.size()) uvs_ = std::move(uvs);
+  released_ = false;
+}
+
+void Mesh::ShrinkToFit() {
+  vertices_.shrink_to_fit();
+  normals_.shrink_to_fit();
+  uvs_.shrink_to_fit();
+  indices_.shrink_to_fit();
+}
+
 Mesh::SubMesh Mesh::subMesh(int index) const {
   if (index < 0 || index >= subMeshCount()) return {};
   return subMeshes_[index];
@@ -131,6 +178,7 @@ std::vector<uint32_t> Mesh::GetTriangles(int index) const {
 }
 
 void Mesh::RecalculateBounds() {
+  if (Released("RecalculateBounds")) return;
   if (vertices_.empty()) {
     bounds_ = {};
   } else {
@@ -163,6 +211,7 @@ void Mesh::SmoothNormals(const std::vector<Vec3>& positions, const std::vector<u
 }
 
 void Mesh::RecalculateNormals() {
+  if (Released("RecalculateNormals")) return;
   SmoothNormals(vertices_, indices_, normals_);
   ++revision_;
 }

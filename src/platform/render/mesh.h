@@ -47,8 +47,26 @@ class Mesh : public Asset {
   SubMesh subMesh(int index) const;
   std::vector<uint32_t> GetTriangles(int subMesh) const;
 
-  int vertexCount() const { return static_cast<int>(vertices_.size()); }
-  int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
+  int vertexCount() const { return static_cast<int>(released_ ? releasedVertices_ : vertices_.size()); }
+  int triangleCount() const { return static_cast<int>((released_ ? releasedIndices_ : indices_.size()) / 3); }
+
+  // A mesh that is only drawn: once it is in a scene nothing reads its arrays (its collider and
+  // the world's pictures are made from other copies). The window then lets the arrays go once it
+  // has uploaded them (a software renderer's copy is in our memory too), keeping the counts,
+  // sub-mesh ranges and bounds; a headless run keeps them.
+  void MarkRenderOnly() { renderOnly_ = true; }
+  bool renderOnly() const { return renderOnly_; }
+  // False while a render-only mesh's arrays are with the window: they read empty, and edits are
+  // refused with a log line.
+  bool isReadable() const { return !released_; }
+  // For the window, once it holds the arrays: lets them go if the mesh is render-only.
+  bool ReleaseArrays();
+  // For the window before its buffers go: the arrays as it uploaded them (normals and uvs the
+  // mesh did not have are dropped again).
+  void RestoreArrays(std::vector<Vec3> vertices, std::vector<Vec3> normals, std::vector<Vec2> uvs,
+                     std::vector<uint32_t> indices);
+  // Gives back the room the arrays grew into while the mesh was built piece by piece.
+  void ShrinkToFit();
   const Bounds& bounds() const { return bounds_; }
 
   void RecalculateBounds();
@@ -73,6 +91,10 @@ class Mesh : public Asset {
   Vec3 boundsMin_, boundsMax_;  // what bounds_ was made from, while it matches the vertices
   bool boundsCurrent_ = false;
   uint64_t revision_ = 1;
+  bool renderOnly_ = false, released_ = false;
+  bool releasedNormals_ = false, releasedUvs_ = false;  // what the released arrays held
+  size_t releasedVertices_ = 0, releasedIndices_ = 0;
+  bool Released(const char* edit) const;
 };
 
 }  // namespace cw

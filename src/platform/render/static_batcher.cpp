@@ -227,7 +227,8 @@ class Batcher {
   void TakeRenderer(MeshRenderer& r) {
     if (!r.enabled() || inLod_.count(&r)) return;
     const Mesh* mesh = r.mesh();
-    if (!mesh || mesh->indices().empty() || r.sharedMaterials.empty()) return;
+    // A mesh whose arrays are with the window cannot be merged: it stays as it is.
+    if (!mesh || !mesh->isReadable() || mesh->indices().empty() || r.sharedMaterials.empty()) return;
     Bounds b = r.bounds();
     if (b.extents.x * 2 > tileSize_ || b.extents.z * 2 > tileSize_) return;  // bigger than a tile: one draw anyway
     int subMeshes = std::max(1, mesh->subMeshCount());

@@ -154,6 +154,45 @@ TEST_F(WindowRenderTest, ADrawnTextureThatCanBePaintedAgainIsKeptOnlyByTheWindow
   EXPECT_EQ(painted, 2);
 }
 
+TEST_F(WindowRenderTest, ARenderOnlyMeshIsDrawnFromItsUploadAndGetsItsArraysBackWhenTheWindowGoes) {
+  std::shared_ptr<Mesh> drawnOnly = BuildBox({2, 2, 0.2f}, {}, "DrawnOnly");
+  drawnOnly->MarkRenderOnly();
+  const Mesh original = *drawnOnly;
+  std::shared_ptr<Mesh> read = BuildBox({2, 2, 0.2f}, {}, "Read");
+  LoadScene([&](Scene& s) {
+    Camera* camera = AddCamera(s, {0, 0, -5}, {});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    AddMesh(s, "Left", drawnOnly, MakeMaterial("Red", {1, 0, 0, 1}, 0, 0, "Unlit"), {-1.5f, 0, 0});
+    AddMesh(s, "Right", read, MakeMaterial("Green", {0, 1, 0, 1}, 0, 0, "Unlit"), {1.5f, 0, 0});
+  });
+  auto shows = [&](const std::string& shot) {
+    RgbaImage image = Capture(shot);
+    Camera* camera = engine->activeScene()->Find("Main Camera")->GetComponent<Camera>();
+    Vec3 left = camera->WorldToScreenPoint({-1.5f, 0, 0}), right = camera->WorldToScreenPoint({1.5f, 0, 0});
+    return std::pair{MeanColor(image, int(left.x), kHeight - int(left.y)).r,
+                     MeanColor(image, int(right.x), kHeight - int(right.y)).g};
+  };
+  WindowFrames(3);
+  auto [red, green] = shows("render-only-mesh");
+  EXPECT_GT(red, 200);
+  EXPECT_GT(green, 200);
+  EXPECT_FALSE(drawnOnly->isReadable());  // drawn from the upload alone
+  EXPECT_TRUE(read->isReadable());        // not marked: its arrays stay
+
+  // The window goes while the scene stays: the arrays come back, and a new window draws them.
+  window.reset();
+  ASSERT_TRUE(drawnOnly->isReadable());
+  EXPECT_EQ(drawnOnly->vertices(), original.vertices());
+  EXPECT_EQ(drawnOnly->indices(), original.indices());
+  EXPECT_EQ(drawnOnly->uvs(), original.uvs());
+  OpenWindow();
+  WindowFrames(1);
+  auto [redAgain, greenAgain] = shows("render-only-mesh-new-window");
+  EXPECT_GT(redAgain, 200);
+  EXPECT_GT(greenAgain, 200);
+}
+
 TEST_F(WindowRenderTest, TheBlurEffectSoftensItsCameraAndSizeZeroLeavesItSharp) {
   ShowcaseScene scene;
   LoadScene([&](Scene& s) { scene.Build(s); });
