@@ -24,8 +24,10 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/layer_mask.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/ui/alpha_tween.h"
 #include "platform/ui/scale_tween.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -190,6 +192,22 @@ TEST_F(WorldContent, FreeroamHoldsEveryNamedObjectOnce) {
   std::set<std::string> ids;
   for (auto* d : scene.FindObjectsOfType<game::DiamondProperties>()) EXPECT_TRUE(ids.insert(d->diamondID).second);
   EXPECT_GE(ids.size(), 10u);
+  // The town's merged meshes are only drawn (a window lets their arrays go once uploaded): the
+  // ground and the roads collide through triangle meshes of their own.
+  int drawnTiles = 0, colliders = 0;
+  for (auto* filter : scene.FindObjectsOfType<MeshFilter>())
+    if (filter->gameObject().transform().parent() &&
+        filter->gameObject().transform().parent()->gameObject().name().rfind("Tile_", 0) == 0) {
+      EXPECT_TRUE(filter->sharedMesh->renderOnly()) << filter->gameObject().name();
+      ++drawnTiles;
+    }
+  for (auto* collider : scene.FindObjectsOfType<MeshCollider>()) {
+    ASSERT_TRUE(collider->mesh) << collider->gameObject().name();
+    EXPECT_GT(collider->mesh->triangleCount(), 0) << collider->gameObject().name();
+    ++colliders;
+  }
+  EXPECT_GT(drawnTiles, 100);
+  EXPECT_GT(colliders, 10);
   // Speed boosts never overlap: a car in one is never in another.
   auto boosts = scene.FindObjectsWithTag("speedBoost");
   ASSERT_GE(boosts.size(), 4u);

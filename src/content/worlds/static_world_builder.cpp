@@ -66,6 +66,8 @@ GameObject* StaticWorldBuilder::Finish() {
     auto& [x, z, materialName] = key;
     GameObject* o = scene_.CreateObject(materialName, &TileObject({x, z})->transform());
     slot.first->RecalculateBounds();
+    slot.first->ShrinkToFit();     // built piece by piece: up to twice the room it needs
+    slot.first->MarkRenderOnly();  // its colliders are the batches below
     o->AddComponent<MeshFilter>(slot.first);
     o->AddComponent<MeshRenderer>()->SetMaterial(slot.second);
   }
