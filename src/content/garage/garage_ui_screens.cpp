@@ -358,7 +358,9 @@ void BuildDrivePanel(GarageUi& ui) {
                                   36},
                                  ui.target, "SelectStuntLevels", i);
     level->gameObject().AddComponent<game::LevelSelection>();
-    Image* lock = IconImage(level->gameObject(), "Lock", Icon::Lock, {0, 0}, 44, palette::kRed);
+    // A locked level stays a visible tile with its number, faded, and a padlock in its corner.
+    level->disabledColor = {1, 1, 1, 0.45f};
+    Image* lock = IconImage(level->gameObject(), "Lock", Icon::Lock, {34, 26}, 34, palette::kRed);
     g.levelsLocksBtn.push_back(level);
     g.levelsLocks.push_back(&lock->gameObject());
   }
