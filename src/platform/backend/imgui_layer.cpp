@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdl_window.h"
 #include "platform/core/log.h"
+#include "platform/resources/free_memory.h"
 
 namespace cw {
 
@@ -196,6 +197,7 @@ void ImGuiLayer::BakeRequestedFonts() {
   NarrowFontTexture();
   ImGui::GetIO().Fonts->ClearTexData();
   retiredRanges_.clear();
+  ReturnFreedMemory();  // the bake's CPU atlases (several MiB) would stay in the resident set
 }
 
 void ImGuiLayer::BeginFrame() {
