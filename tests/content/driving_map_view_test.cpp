@@ -219,6 +219,16 @@ TEST_F(OpenWorldMap, ShowsItsShopsAndBordersAndEveryStartOnThePicture) {
     EXPECT_LE(std::abs(State<float>(n + ".x")), 410.0f) << n;
     EXPECT_LE(std::abs(State<float>(n + ".y")), 410.0f) << n;
   }
+  // A window lets the drawn picture's pixels go once uploaded: opening the map again places the
+  // icons from its frame without drawing the town again.
+  auto picture = engine->resources().LoadAsset<Texture>(std::string(kMapViewsFolder) + "010");
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(picture->ReleasePixels());
+  float unitsPerMetre = game::WorldMapView::_instance.Get()->unitsPerMetre;
+  Click("CloseMapButton");
+  Click("PauseMapButton");
+  EXPECT_FALSE(picture->pixelsMade());
+  EXPECT_EQ(game::WorldMapView::_instance.Get()->unitsPerMetre, unitsPerMetre);
 }
 
 }  // namespace

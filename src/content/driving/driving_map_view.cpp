@@ -275,7 +275,9 @@ void AddDrivingMapView(Scene& scene, const DrivingRig& rig, std::string mapID) {
   view->pausePanel = pausePanel;
   view->kindColours.assign(std::begin(kKindColours), std::end(kKindColours));
   view->prepare = [picture, frame](game::WorldMapView& v) {
-    (void)picture->pixels();  // drawn on the first opening
+    // Drawn on the first opening; later openings need only its frame (a window lets the pixels
+    // go once uploaded, and asking for them again would draw the whole town again).
+    if (!frame->drawn()) (void)picture->pixels();
     if (!frame->drawn() || frame->width <= 0) return;
     v.worldCentre = frame->centre;
     v.unitsPerMetre = frame->pixelsPerMetre * kPictureSize.x / static_cast<float>(frame->width);
