@@ -41,10 +41,7 @@ void NarrowFontTexture() {
 }
 }  // namespace
 
-ImFont* ImGuiLayer::AddFont(const char* path, float pixels, const ImWchar* ranges) {
-  ImGuiIO& io = ImGui::GetIO();
-  // Every size of a face is baked from one copy of its file: ImGui copies the file for each font
-  // added (0.7 MiB a size), so its copy gives way to the one kept here.
+const std::vector<char>& ImGuiLayer::FontFile(const std::string& path) {
   auto [file, fresh] = fontFiles_.try_emplace(path);
   if (fresh) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -54,19 +51,42 @@ ImFont* ImGuiLayer::AddFont(const char* path, float pixels, const ImWchar* range
       if (!in.read(file->second.data(), size)) file->second.clear();
     }
   }
-  if (!file->second.empty()) {
+  return file->second;
+}
+
+void ImGuiLayer::LoadFontFiles() {
+  for (ImFontConfig& config : ImGui::GetIO().Fonts->ConfigData)
+    if (auto path = fontPaths_.find(config.DstFont); path != fontPaths_.end()) {
+      const std::vector<char>& file = FontFile(path->second);
+      config.FontData = const_cast<char*>(file.data());
+      config.FontDataSize = static_cast<int>(file.size());
+    }
+}
+
+void ImGuiLayer::ReleaseFontFiles() {
+  for (ImFontConfig& config : ImGui::GetIO().Fonts->ConfigData)
+    if (fontPaths_.count(config.DstFont)) config.FontData = nullptr;  // read again before the next bake
+  fontFiles_.clear();
+}
+
+ImFont* ImGuiLayer::AddFont(const char* path, float pixels, const ImWchar* ranges) {
+  ImGuiIO& io = ImGui::GetIO();
+  // Every size of a face is baked from one copy of its file: ImGui copies the file for each font
+  // added (0.7 MiB a size), so its copy gives way to the one read here. Between bakes (rare: a
+  // new size or character) the files are not kept at all.
+  const std::vector<char>& file = FontFile(path);
+  if (!file.empty()) {
     ImFontConfig config;
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.FontDataOwnedByAtlas = false;
-    if (ImFont* font = io.Fonts->AddFontFromMemoryTTF(file->second.data(), static_cast<int>(file->second.size()),
-                                                      pixels, &config, ranges)) {
+    auto* data = const_cast<char*>(file.data());
+    if (ImFont* font = io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(file.size()), pixels, &config, ranges)) {
       ImFontConfig& added = io.Fonts->ConfigData.back();
-      if (added.FontDataOwnedByAtlas && added.FontData != file->second.data()) {
-        ImGui::MemFree(added.FontData);
-        added.FontData = file->second.data();
-        added.FontDataOwnedByAtlas = false;
-      }
+      if (added.FontDataOwnedByAtlas && added.FontData != data) ImGui::MemFree(added.FontData);
+      added.FontData = data;
+      added.FontDataOwnedByAtlas = false;
+      fontPaths_[font] = path;
       return font;
     }
   }
@@ -193,20 +213,25 @@ void ImGuiLayer::BakeRequestedFonts() {
   if (!glReady_ || !texDataFreed_) return;
   // The whole atlas is baked again and the CPU copy let go.
   ImGui_ImplOpenGL3_DestroyFontsTexture();
+  LoadFontFiles();
   ImGui_ImplOpenGL3_CreateFontsTexture();
   NarrowFontTexture();
   ImGui::GetIO().Fonts->ClearTexData();
+  ReleaseFontFiles();
   retiredRanges_.clear();
   ReturnFreedMemory();  // the bake's CPU atlases (several MiB) would stay in the resident set
 }
 
 void ImGuiLayer::BeginFrame() {
+  if (!texDataFreed_) LoadFontFiles();  // the first NewFrame bakes the atlas
   ImGui_ImplOpenGL3_NewFrame();
   if (!texDataFreed_) {
     // The atlas is on the GPU now (the first NewFrame uploads it): the CPU copy can go.
     texDataFreed_ = true;
     NarrowFontTexture();
     ImGui::GetIO().Fonts->ClearTexData();
+    ReleaseFontFiles();
+    ReturnFreedMemory();
   }
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

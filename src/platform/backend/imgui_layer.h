@@ -59,7 +59,12 @@ class ImGuiLayer {
   void AskForCharacters(Baked& baked, std::string_view text);
   ImFont* Bake(Baked& baked, const char* path, float pixels);
   ImFont* AddFont(const char* path, float pixels, const unsigned short* ranges);
-  std::map<std::string, std::vector<char>> fontFiles_;  // by path; the atlas bakes from them
+  // The font files, read for a bake and let go after it; which file each font is baked from.
+  const std::vector<char>& FontFile(const std::string& path);
+  void LoadFontFiles();
+  void ReleaseFontFiles();
+  std::map<std::string, std::vector<char>> fontFiles_;
+  std::map<const ImFont*, std::string> fontPaths_;
   Baked fonts_[2][kSizeCount];
   std::vector<std::unique_ptr<std::vector<unsigned short>>> retiredRanges_;
   ImFont* debugFont_ = nullptr;
