@@ -86,6 +86,12 @@ function(cw_add_test_executable name srcs libs label)
   if(label)
     list(APPEND props LABELS ${label})
   endif()
+  # LeakSanitizer's thread-stopping pass at exit now and then crashes in a process that opened a
+  # software-GL window (the driver's own threads), failing a test that passed: the window tests run
+  # under AddressSanitizer and UndefinedBehaviorSanitizer without the leak check.
+  if(CW_SANITIZE AND ("cw_backend" IN_LIST libs OR "cw_app" IN_LIST libs))
+    list(APPEND props ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   # NO_PRETTY_VALUES: parameterised tests are named by index, not by their raw parameter bytes.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${props}
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
