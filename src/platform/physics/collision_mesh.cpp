@@ -20,26 +20,6 @@ CollisionMesh::CollisionMesh(std::string name, std::vector<Vec3> vertices, std::
 
 CollisionMesh::~CollisionMesh() = default;
 
-namespace physics_detail {
-
-BakedMesh::~BakedMesh() {
-  if (shape) shape->setTriangleInfoMap(nullptr);
-}
-
-namespace {
-bool SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
-                       const btCollisionObjectWrapper* w1, int part1, int index1) {
-  // Only the side that is a mesh triangle is adjusted; the utility ignores the other.
-  btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
-  btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
-  return false;
-}
-}  // namespace
-
-void InstallMeshContactSmoothing() { gContactAddedCallback = SmoothMeshContact; }
-
-}  // namespace physics_detail
-
 const std::shared_ptr<physics_detail::BakedMesh>& CollisionMesh::Baked() const {
   if (baked_ || !valid_) return baked_;
   auto baked = std::make_shared<physics_detail::BakedMesh>();
@@ -55,8 +35,11 @@ const std::shared_ptr<physics_detail::BakedMesh>& CollisionMesh::Baked() const {
   baked->triangles = std::make_unique<btTriangleIndexVertexArray>();
   baked->triangles->addIndexedMesh(part, PHY_INTEGER);
   baked->shape = std::make_unique<btBvhTriangleMeshShape>(baked->triangles.get(), true);
+  baked->shape->setUserPointer(baked.get());
+  // Bullet reads the edges from the shape; they are made as triangles are touched.
   baked->edges = std::make_unique<btTriangleInfoMap>();
-  btGenerateInternalEdgeInfo(baked->shape.get(), baked->edges.get());
+  baked->shape->setTriangleInfoMap(baked->edges.get());
+  baked->connected.assign(static_cast<size_t>(triangleCount()), false);
   baked_ = std::move(baked);
   return baked_;
 }
