@@ -15,6 +15,8 @@ Transform::Transform(const Transform& other, GameObject& owner)
 void Transform::MarkDirty() {
   if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
+  // Clean to dirty: the pose may have changed since it was last read.
+  if (watchers_) ++watchedChanges_;
   for (auto& child : owner_->children_) child->transform_.MarkDirty();
 }
 

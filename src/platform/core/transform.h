@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -64,6 +65,15 @@ class Transform : public Object {
   int GetSiblingIndex() const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Watched transforms (static colliders): any change of a watched transform's world pose, by
+  // itself or through an ancestor or a new parent, bumps one process-wide count, so a watcher
+  // reads their poses only after the count moved. Counted, for several watchers of one transform.
+  void Watch() const { ++watchers_; }
+  void Unwatch() const {
+    if (watchers_ > 0) --watchers_;
+  }
+  static uint64_t WatchedChanges() { return watchedChanges_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -75,6 +85,8 @@ class Transform : public Object {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   mutable bool dirty_ = true;
+  mutable uint16_t watchers_ = 0;
+  static inline uint64_t watchedChanges_ = 0;
   mutable Vec3 worldPosition_{};
   mutable Quat worldRotation_{};
   mutable Vec3 worldScale_{1, 1, 1};

@@ -204,6 +204,7 @@ void PhysicsWorld::DetachAll(std::vector<Component*>& survivors) {
   for (auto& up : bodies_) tracker_.Forget(*up);
   dynamics_.clear();
   watched_.clear();
+  for (const Single& single : statics_) single.transform->Unwatch();
   statics_.clear();
   bodies_.clear();
 }
@@ -233,7 +234,10 @@ void PhysicsWorld::DestroyBody(Body& body) {
   } else {
     auto mine = [&body](const Single& s) { return s.body == &body; };
     std::erase_if(watched_, mine);
-    std::erase_if(statics_, mine);
+    std::erase_if(statics_, [&](const Single& s) {
+      if (mine(s)) s.transform->Unwatch();
+      return mine(s);
+    });
   }
   if (body.attachedTo) Erase(body.attachedTo->triggers, &body);
   uint32_t seq = body.seq;
@@ -474,7 +478,12 @@ void PhysicsWorld::CreateSingle(Collider& c, Body* carrier) {
   b.transform = &c.transform();
   BuildSingle(b);
   Single single{b.transform, b.syncedPosition, b.syncedRotation, &b};
-  (b.kind == BodyKind::Trigger ? watched_ : statics_).push_back(single);
+  if (b.kind == BodyKind::Trigger) {
+    watched_.push_back(single);
+  } else {
+    statics_.push_back(single);
+    b.transform->Watch();
+  }
 }
 
 void PhysicsWorld::BuildSingle(Body& b) {

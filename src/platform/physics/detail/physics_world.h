@@ -71,7 +71,10 @@ class PhysicsWorld {
   // Pushes transform and field edits to Bullet: before each step, and all of them for queries on
   // request (`everything`). Bodies, triggers and statics that have moved are checked every step.
   // Statics that never moved (walls, kerbs, thousands of them) are checked a share per step, so
-  // the first move of one is seen within a few steps; from then on it is followed every step.
+  // the first move or edit of one is seen within a few steps; from then on it is followed every
+  // step. Their poses are compared only while a watched transform may have changed (see
+  // Transform::Watch): for one round of checks after the count moved, which sees a move at the
+  // same step as comparing every check would.
   void SyncEdits(bool everything = true);
   static constexpr size_t kStaticChecksPerStep = 256;
   void Step(float dt);
@@ -129,7 +132,7 @@ class PhysicsWorld {
   static void BakeMeshes(const std::vector<Collider*>& colliders);
 
   bool PushEdits(bool everything);
-  bool PushSingle(Single& single);
+  bool PushSingle(Single& single, bool poses = true);
   bool PushDynamic(Body& body);
   void PullDynamic(Body& body);
   // Joints: constraints made before a step, dropped with either body.
@@ -162,6 +165,9 @@ class PhysicsWorld {
   std::vector<Single> watched_;                // triggers and statics that moved: checked every step
   std::vector<Single> statics_;                // statics that never moved: checked in turn
   size_t staticCursor_ = 0;                    // next static to check
+  uint64_t seenPoseChanges_ = 0;               // Transform::WatchedChanges() when last looked at
+  size_t poseChecksLeft_ = 0;                  // checks that still compare poses
+  size_t poseRoundSize_ = 0;                   // statics_.size() when the round began
   bool dynamicsSorted_ = true;
   bool rebuild_ = false;  // some dynamic body needs its shape rebuilt
   std::vector<Rigidbody*> pendingBodies_;

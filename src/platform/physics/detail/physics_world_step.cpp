@@ -28,6 +28,17 @@ bool PhysicsWorld::PushEdits(bool everything) {
   for (Single& single : watched_) again |= PushSingle(single);
   size_t n = statics_.size();
   size_t checks = everything ? n : std::min(n, kStaticChecksPerStep);
+  // A static whose transform changed is met within one round of checks; a round begins again when
+  // another change comes or the list changes length (the cursor's distance to it may grow).
+  if (uint64_t changes = Transform::WatchedChanges(); changes != seenPoseChanges_) {
+    seenPoseChanges_ = changes;
+    poseChecksLeft_ = n;
+    poseRoundSize_ = n;
+  } else if (poseChecksLeft_ > 0 && poseRoundSize_ != n) {
+    poseChecksLeft_ = n;
+    poseRoundSize_ = n;
+  }
+  const bool poses = poseChecksLeft_ > 0;
   // A check follows pointers all over the heap (transform; body, its collider list, the collider):
   // each step of the chase is asked for a few checks ahead, once the step before it has arrived.
   constexpr size_t kAhead = 12, kList = 8, kCollider = 4;
@@ -35,7 +46,7 @@ bool PhysicsWorld::PushEdits(bool everything) {
   bool moved = false;
   for (size_t k = 0; k < checks; ++k) {
     if (k + kAhead < checks) {
-      __builtin_prefetch(coming(k + kAhead).transform);
+      if (poses) __builtin_prefetch(coming(k + kAhead).transform);
       __builtin_prefetch(coming(k + kAhead).body);
     }
     if (k + kList < checks) __builtin_prefetch(coming(k + kList).body->colliders.data());
@@ -43,20 +54,24 @@ bool PhysicsWorld::PushEdits(bool everything) {
       if (const Body* ahead = coming(k + kCollider).body; !ahead->colliders.empty())
         __builtin_prefetch(ahead->colliders.front());
     Single& single = statics_[(staticCursor_ + k) % n];
-    again |= PushSingle(single);
+    again |= PushSingle(single, poses);
     moved |= single.body->moved;
   }
   staticCursor_ = n ? (staticCursor_ + checks) % n : 0;
+  poseChecksLeft_ = checks >= n ? 0 : poseChecksLeft_ - std::min(poseChecksLeft_, checks);
   if (moved) {
-    // Moved for the first time: followed every step from now on.
+    // Moved for the first time: followed every step from now on, its pose compared each time.
     for (const Single& single : statics_)
-      if (single.body->moved) watched_.push_back(single);
+      if (single.body->moved) {
+        watched_.push_back(single);
+        single.transform->Unwatch();
+      }
     std::erase_if(statics_, [](const Single& single) { return single.body->moved; });
   }
   return again || rebuild_;
 }
 
-bool PhysicsWorld::PushSingle(Single& single) {
+bool PhysicsWorld::PushSingle(Single& single, bool poses) {
   const Transform& t = *single.transform;
   Body& b = *single.body;
   Collider& c = *b.colliders.front();
@@ -64,12 +79,13 @@ bool PhysicsWorld::PushSingle(Single& single) {
     rejoin_.push_back(&c);
     return true;
   }
-  if (t.lossyScale() != b.syncedScale || !(c.Shape() == b.builtShape)) {
+  if ((poses && t.lossyScale() != b.syncedScale) || !(c.Shape() == b.builtShape)) {
     BuildSingle(b);
     single.position = b.syncedPosition;
     single.rotation = b.syncedRotation;
     return false;
   }
+  if (!poses) return false;
   Vec3 p = t.position();
   Quat q = t.rotation();
   if (p == single.position && q == single.rotation) return false;
