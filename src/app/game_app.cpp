@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -88,7 +89,20 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
-  GameServices services(*options);
+  const bool headless = options->headless || !HasDisplay() || !WindowBackendAvailable();
+  // A window and the profile open side by side, each taking tens of milliseconds: the profile on a
+  // thread, the window here (SDL wants its video on the main thread), hidden until the game has
+  // read the player's display choices from the profile.
+  std::unique_ptr<GameServices> opened;
+  EarlyWindowPtr early;
+  if (headless) {
+    opened = std::make_unique<GameServices>(*options);
+  } else {
+    auto opening = std::async(std::launch::async, [&options] { return std::make_unique<GameServices>(*options); });
+    early = OpenWindowEarly(*options);
+    opened = opening.get();
+  }
+  GameServices& services = *opened;
   if (!services.startError.empty()) {
     std::fprintf(stderr, "carwright: %s\n", services.startError.c_str());
     return 1;
@@ -103,7 +117,6 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
-  bool headless = options->headless || !HasDisplay() || !WindowBackendAvailable();
   {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     LogInfo("carwright {}, profile {}, video {}", kVersionNumber, services.profilePath,
@@ -111,8 +124,8 @@ int Run(int argc, char** argv) {
             : driver && *driver ? driver
                                 : "SDL's default");
   }
-  if (!options->headless && !headless) {
-    return RunWindowed(engine, services, *options);
+  if (!headless) {
+    return RunWindowed(engine, services, *options, std::move(early));
   }
   if (!options->headless) {
     if (HasDisplay()) {

@@ -26,6 +26,21 @@ namespace cw::app {
 
 bool WindowBackendAvailable() { return true; }
 
+struct EarlyWindow {
+  std::unique_ptr<SdlWindow> window;
+  std::string error;  // why there is none
+};
+void EarlyWindowDeleter::operator()(EarlyWindow* window) const { delete window; }
+
+EarlyWindowPtr OpenWindowEarly(const Options& options) {
+  EarlyWindowPtr early(new EarlyWindow);
+  WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  early->window = WindowBackend::OpenHidden(config, early->error);
+  return early;
+}
+
 namespace {
 // $XDG_PICTURES_DIR/Carwright, else ~/Pictures/Carwright (made when missing).
 std::filesystem::path PicturesFolder() {
@@ -64,7 +79,7 @@ void SaveScreenshotToPictures(Engine& engine, WindowBackend& window) {
 }
 }  // namespace
 
-int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
+int RunWindowed(Engine& engine, GameServices& services, const Options& options, EarlyWindowPtr early) {
   WindowBackendOptions config;
   config.window.width = options.windowWidth;
   config.window.height = options.windowHeight;
@@ -80,7 +95,11 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   if (fixedStep) config.window.vsync = false;
 
   std::string error;
-  auto window = WindowBackend::Open(engine, config, error);
+  std::unique_ptr<WindowBackend> window;
+  if (early && !early->window)
+    error = early->error;
+  else
+    window = WindowBackend::Open(engine, config, error, early ? std::move(early->window) : nullptr);
   if (!window) {
     // A display was named (DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER) and cannot be used: an
     // invisible run would only look like success.
@@ -110,6 +129,11 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
   // The garage's arrival in two parts: the frame that builds it (the splash's last) and its first
   // frame, drawn and shown.
   double buildFrameMs = -1, firstGarageFrameMs = -1;
+  // A picture is on screen once its swap returns: what the window starts after its first picture,
+  // and the pacing sleep after a swap, come after it.
+  auto msAtLastSwap = [&window] {
+    return std::chrono::duration<double, std::milli>(window->lastSwap() - kProcessStart).count();
+  };
   while (!engine.QuitRequested()) {
     if (!window->PumpEvents()) break;
     if (script) {
@@ -126,15 +150,19 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
     if (willBuildGarage && engine.activeSceneName() == "MainGarage")
       buildFrameMs = MillisecondsSinceStart() - frameStartMs;
     window->Present();
-    if (inGarage) firstGarageFrameMs = MillisecondsSinceStart() - frameStartMs;
+    if (inGarage) firstGarageFrameMs = msAtLastSwap() - frameStartMs;
     if (InputSystem* input = engine.GetSystem<InputSystem>(); input && input->GetKeyDown("f9"))
       SaveScreenshotToPictures(engine, *window);
     if (options.bench) {
-      if (firstImageMs < 0) firstImageMs = MillisecondsSinceStart();
-      if (inGarage) garageMs = MillisecondsSinceStart();
+      if (firstImageMs < 0) firstImageMs = msAtLastSwap();
+      if (inGarage) garageMs = msAtLastSwap();
     }
   }
   engine.CommitStore();
+  if (!window->error().empty()) {
+    std::fprintf(stderr, "carwright: %s\n", window->error().c_str());
+    return 1;
+  }
   if (options.bench) {
     std::printf("start -> first image %.1f ms\n", firstImageMs);
     if (garageMs >= 0) {
@@ -158,7 +186,10 @@ int RunWindowed(Engine& engine, GameServices& services, const Options& options) 
 
 // Built without the window backend: every run is headless.
 bool WindowBackendAvailable() { return false; }
-int RunWindowed(Engine& engine, GameServices& services, const Options& options) {
+struct EarlyWindow {};
+void EarlyWindowDeleter::operator()(EarlyWindow* window) const { delete window; }
+EarlyWindowPtr OpenWindowEarly(const Options&) { return nullptr; }
+int RunWindowed(Engine& engine, GameServices& services, const Options& options, EarlyWindowPtr) {
   return RunHeadless(engine, services, options);
 }
 

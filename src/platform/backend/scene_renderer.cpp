@@ -20,12 +20,24 @@ const QualityLevel& QualityOf(const Engine& engine) {
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
-  std::unique_ptr<SceneRenderer> r(new SceneRenderer());
-  if (!r->shaders_.Build()) {
-    error = "the window's shaders do not build on this driver (see the log)";
-    return nullptr;
-  }
+  auto r = CreateWithoutShaders();
+  if (!r->BuildShaders(error)) return nullptr;
   return r;
+}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::CreateWithoutShaders() {
+  return std::unique_ptr<SceneRenderer>(new SceneRenderer());
+}
+
+bool SceneRenderer::BuildShaders(std::string& error) {
+  if (shaderState_ == ShaderState::NotBuilt) shaderState_ = shaders_.Build() ? ShaderState::Built : ShaderState::Failed;
+  if (shaderState_ == ShaderState::Failed) error = "the window's shaders do not build on this driver (see the log)";
+  return shaderState_ == ShaderState::Built;
+}
+
+bool SceneRenderer::HasCameras(Engine& engine) {
+  collector_.Collect(engine, scene_);
+  return !scene_.cameras.empty();
 }
 
 RenderContext SceneRenderer::Context() {
@@ -88,6 +100,11 @@ void SceneRenderer::Render(Engine& engine, RenderTarget& screen, int64_t frame) 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   bool screenDrawn = false;
+  std::string error;
+  if (!scene_.cameras.empty() && !BuildShaders(error)) {
+    LogOnce(LogLevel::Error, "shaders do not build", "{}; no camera draws", error);
+    scene_.cameras.clear();
+  }
   for (Camera* camera : DrawOrder()) {
     RenderTarget* target = &screen;
     if (camera->targetTexture) {

@@ -39,6 +39,14 @@ class SceneRenderer {
  public:
   // Null with `error` when the shaders cannot be built.
   static std::unique_ptr<SceneRenderer> Create(std::string& error);
+  // Without its shader programs yet: a window's first picture (a splash of UI only) needs none, and
+  // building them costs a first frame tens of milliseconds. They are built by BuildShaders, or
+  // by the first Render that has a camera to draw.
+  static std::unique_ptr<SceneRenderer> CreateWithoutShaders();
+  // False with `error` when they do not build (then no camera draws); at once when already built.
+  bool BuildShaders(std::string& error);
+  // Whether the scene has a camera to draw (gathers the scene, no GL calls).
+  bool HasCameras(Engine& engine);
 
   // Cameras without a render texture draw into `screen` (screen-sized, with depth).
   void Render(Engine& engine, RenderTarget& screen, int64_t frame);
@@ -78,6 +86,7 @@ class SceneRenderer {
   RenderStats stats_;
   int64_t frame_ = 0;
   const Scene* sweptScene_ = nullptr;  // the active scene at the last sweep
+  enum class ShaderState { NotBuilt, Built, Failed } shaderState_ = ShaderState::NotBuilt;
 };
 
 }  // namespace cw

@@ -89,9 +89,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   w->renderer_ = renderer ? renderer : "";
   w->SetVsync(config.vsync);
-  LogInfo("window: {}x{} points, {}x{} pixels, video driver {}, OpenGL {} on {}", w->pointWidth(), w->pointHeight(),
-          w->pixelWidth(), w->pixelHeight(), w->driver_, epoxy_gl_version() / 10.0, w->renderer_);
   return w;
+}
+
+std::string SdlWindow::Description() const {
+  return fmt::format("{}x{} points, {}x{} pixels, video driver {}, OpenGL {} on {}", pointWidth(), pointHeight(),
+                     pixelWidth(), pixelHeight(), driver_, epoxy_gl_version() / 10.0, renderer_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -146,5 +149,7 @@ void SdlWindow::SetVsync(bool on) {
 }
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlWindow::Show() { SDL_ShowWindow(window_); }
 
 }  // namespace cw

@@ -19,6 +19,8 @@ class SdlWindow {
  public:
   // Null with `error` filled when no display or no GL 3.3 context is available.
   static std::unique_ptr<SdlWindow> Open(const WindowConfig& config, std::string& error);
+  // "1280x720 points, 1280x720 pixels, video driver x11, OpenGL 4.5 on …", for the log.
+  std::string Description() const;
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -37,6 +39,7 @@ class SdlWindow {
   void SetVsync(bool on);
   bool vsync() const { return vsync_; }
   void Swap();
+  void Show();  // a window opened hidden
   const std::string& driverName() const { return driver_; }
   const std::string& glRenderer() const { return renderer_; }
 

@@ -57,8 +57,24 @@ double ElapsedSeconds(uint64_t from, uint64_t to) {
 
 WindowBackend::WindowBackend(Engine& engine) : engine_(&engine) {}
 
+namespace {
+std::unique_ptr<SdlWindow> OpenSdlWindow(const WindowConfig& config, std::string& error) {
+  // Touches arrive as finger events and the mouse as the mouse: no synthesised duplicates.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  return SdlWindow::Open(config, error);
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> WindowBackend::OpenHidden(const WindowConfig& config, std::string& error) {
+  WindowConfig hidden = config;
+  hidden.hidden = true;
+  hidden.fullscreen = false;  // applied before it is shown
+  return OpenSdlWindow(hidden, error);
+}
+
 std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowBackendOptions& options,
-                                                   std::string& error) {
+                                                   std::string& error, std::unique_ptr<SdlWindow> opened) {
   auto* hooks = engine.GetSystem<BackendHooks>();
   if (hooks && hooks->backend()) {
     error = "a window is already open on this engine";
@@ -66,15 +82,21 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   }
   std::unique_ptr<WindowBackend> b(new WindowBackend(engine));
   b->options_ = options;
-  // Touches arrive as finger events and the mouse as the mouse: no synthesised duplicates.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  b->window_ = SdlWindow::Open(options.window, error);
-  if (!b->window_) return nullptr;
+  if (opened) {
+    b->window_ = std::move(opened);
+    b->window_->SetVsync(options.window.vsync);
+    b->window_->SetFullscreen(options.window.fullscreen);
+    if (!options.window.hidden) b->window_->Show();
+  } else {
+    b->window_ = OpenSdlWindow(options.window, error);
+    if (!b->window_) return nullptr;
+  }
+  LogInfo("window: {}", b->window_->Description());
   b->imgui_ = ImGuiLayer::Create(*b->window_, error);
   if (!b->imgui_) return nullptr;
-  b->renderer_ = SceneRenderer::Create(error);
-  if (!b->renderer_) return nullptr;
+  // The scene's shader programs are built once the first picture is shown (or by the first frame
+  // with a camera): a splash of UI only needs none of them.
+  b->renderer_ = SceneRenderer::CreateWithoutShaders();
   b->frame_ = std::make_unique<RenderTarget>();
   ImGuiLayer* imgui = b->imgui_.get();
   b->painter_ = std::make_unique<UiPainter>(
@@ -87,7 +109,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Engine& engine, const WindowB
   if (!engine.GetSystem<RenderSystem>()) engine.AddSystem(std::make_unique<RenderSystem>());
   if (!engine.GetSystem<DeviceDriving>()) engine.AddSystem(std::make_unique<DeviceDriving>());
   b->input_ = std::make_unique<SdlInputMapper>(*input);
-  if (options.controllers) b->controllers_ = std::make_unique<GameControllers>(*input, *b->input_);
+  // Game controllers start after the first picture (SDL enumerates devices through udev); those
+  // already plugged in arrive then as "added" events.
+  // A paced window holds the coming scenes' warm-ups until its first picture is shown.
+  if (options.paced) engine.scenes().HoldWarmUps(true);
 
   // The sound device opens beside the first frames; until it is there the mixer's positions run
   // on alone, so the sound starts where the game is.
@@ -126,6 +151,7 @@ WindowBackend* WindowBackend::Find(const Engine& engine) {
 }
 
 WindowBackend::~WindowBackend() {
+  if (presented_ == 0 && options_.paced) engine_->scenes().HoldWarmUps(false);
   display().SetOnScreen(false);
   if (hooks_) hooks_->Detach();
   if (screenshots_ && engine_->services().screenshots == screenshots_.get())
@@ -182,7 +208,7 @@ bool WindowBackend::PumpEvents() {
   ScreenMetrics metrics{static_cast<float>(window_->pointWidth()), static_cast<float>(window_->pointHeight()),
                         window_->pixelsPerPoint()};
   input_->SetMetrics(metrics);
-  bool open = true;
+  bool open = error_.empty();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     imgui_->ProcessEvent(e);
@@ -237,10 +263,25 @@ float WindowBackend::FrameSeconds() {
   return std::clamp(dt, 0.0f, kMaxFrameSeconds);
 }
 
+bool WindowBackend::DrawsStraightToWindow() {
+  // The first picture of a paced window, when it is of UI only (a splash) and no screenshot waits
+  // for it: drawn into the window itself, it needs no screen-sized target, no copy into the window
+  // and none of the scene's shaders, whose first use a software renderer pays in compiles.
+  return options_.paced && presented_ == 0 && !screenshots_->HasPending() && !renderer_->HasCameras(*engine_);
+}
+
 void WindowBackend::Draw() {
   int w = window_->pixelWidth(), h = window_->pixelHeight();
-  if (!frame_->Resize(w, h, true)) return;
-  renderer_->Render(*engine_, *frame_, engine_->time().frameCount);
+  drawnToWindow_ = DrawsStraightToWindow();
+  if (drawnToWindow_) {
+    RenderTarget::BindScreen(w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);  // as the scene renderer clears a frame without cameras
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    if (!frame_->Resize(w, h, true)) return;
+    renderer_->Render(*engine_, *frame_, engine_->time().frameCount);
+  }
 
   // The UI and the ads go into the same picture, through a draw list of our own so the
   // developer overlay (ImGui's own windows) stays out of screenshots.
@@ -270,7 +311,10 @@ void WindowBackend::Draw() {
     data.DisplayPos = {0, 0};
     data.DisplaySize = {static_cast<float>(w), static_cast<float>(h)};
     data.FramebufferScale = {1, 1};
-    frame_->Bind();
+    if (drawnToWindow_)
+      RenderTarget::BindScreen(w, h);
+    else
+      frame_->Bind();
     ImGui_ImplOpenGL3_RenderDrawData(&data);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -295,7 +339,9 @@ void WindowBackend::Present() {
   int w = window_->pixelWidth(), h = window_->pixelHeight();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, w, h);
-  if (drawn_ && frame_->valid()) {
+  if (drawn_ && drawnToWindow_) {
+    // Already in the window.
+  } else if (drawn_ && frame_->valid()) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -310,7 +356,9 @@ void WindowBackend::Present() {
   imgui_->EndFrame();
   imguiFrameOpen_ = false;
   window_->Swap();
+  lastSwap_ = std::chrono::steady_clock::now();
   ++presented_;
+  if (presented_ == 1) AfterFirstPicture();
 
   uint64_t end = SDL_GetPerformanceCounter();
   engineSeconds_ = static_cast<float>(ElapsedSeconds(frameStartCounter_, end));
@@ -323,7 +371,24 @@ void WindowBackend::Present() {
   overlay_.RecordFrame(static_cast<float>(ElapsedSeconds(lastCounter_, SDL_GetPerformanceCounter())), engineSeconds_);
 }
 
+void WindowBackend::AfterFirstPicture() {
+  if (options_.paced) engine_->scenes().HoldWarmUps(false);
+  std::string error;
+  if (!renderer_->BuildShaders(error)) {
+    LogError("{}", error);
+    error_ = error;
+  }
+  if (options_.controllers && !controllers_)
+    controllers_ = std::make_unique<GameControllers>(*engine_->GetSystem<InputSystem>(), *input_);
+}
+
 bool WindowBackend::SaveScreenshot(const std::string& path, std::string& error) {
+  if (drawn_ && drawnToWindow_) {
+    // The last picture went straight into the window (the first one, of UI only): read it there.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    RgbaImage image = RgbaImage::FromFramebuffer(window_->pixelWidth(), window_->pixelHeight());
+    return WritePng(path, image, error);
+  }
   if (!frame_ || !frame_->valid() || (presented_ == 0 && !drawn_)) {
     error = "no frame has been drawn yet";
     return false;

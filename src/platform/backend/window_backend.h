@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -48,7 +49,13 @@ struct WindowBackendOptions {
 // service at the window while it is open.
 class WindowBackend {
  public:
-  static std::unique_ptr<WindowBackend> Open(Engine& engine, const WindowBackendOptions& options, std::string& error);
+  // `opened`: the window opened hidden by OpenHidden (null: opened here). It is shown with the
+  // options' full screen and V-Sync unless they say hidden.
+  static std::unique_ptr<WindowBackend> Open(Engine& engine, const WindowBackendOptions& options, std::string& error,
+                                             std::unique_ptr<SdlWindow> opened = nullptr);
+  // The window and its GL context before the engine exists, hidden: the app opens its profile
+  // meanwhile (each takes tens of milliseconds) and learns the player's display choices from it.
+  static std::unique_ptr<SdlWindow> OpenHidden(const WindowConfig& config, std::string& error);
   // The window open on `engine`, or null (headless).
   static WindowBackend* Find(const Engine& engine);
   ~WindowBackend();
@@ -71,6 +78,11 @@ class WindowBackend {
   // The player's display choices: the engine's (services().display) or, without one, the window's own.
   DisplaySettings& display();
   int64_t presentedFrames() const { return presented_; }
+  // When the last Present's swap returned: its picture is on screen from then.
+  std::chrono::steady_clock::time_point lastSwap() const { return lastSwap_; }
+  // Why the window cannot go on (its scene shaders do not build on this driver), or empty. The
+  // window closes itself then: PumpEvents returns false.
+  const std::string& error() const { return error_; }
 
  private:
   friend class BackendHooks;
@@ -78,7 +90,10 @@ class WindowBackend {
   void Draw();        // Engine's render step
   void EndOfFrame();  // Engine's end of frame
   bool HandleShortcut(const SDL_Event& event);
-  void ApplyDisplay();  // full screen and V-Sync as the display settings say, when they changed
+  void ApplyDisplay();
+  bool DrawsStraightToWindow();
+  // What waits until the first picture is shown: the scene's shaders, game controllers, warm-ups.
+  void AfterFirstPicture();  // full screen and V-Sync as the display settings say, when they changed
   // Takes the sound device once the thread opening it is done (probing can take 100 ms or more).
   void AdoptAudioWhenReady();
   struct OpenedAudio {
@@ -112,8 +127,11 @@ class WindowBackend {
   uint64_t frameStartCounter_ = 0;
   float engineSeconds_ = 0;
   bool drawn_ = false;
+  bool drawnToWindow_ = false;  // this frame's picture went straight into the window
+  std::string error_;
   bool imguiFrameOpen_ = false;
   int64_t presented_ = 0;
+  std::chrono::steady_clock::time_point lastSwap_;
 };
 
 }  // namespace cw

@@ -20,6 +20,7 @@ class WindowScreenshots : public ScreenshotService {
   bool FileExists(const std::string& fileName) const override { return folder_.Exists(fileName); }
   // Called by the window once the frame is drawn.
   void SavePending();
+  bool HasPending() const { return !pending_.empty(); }
 
  private:
   WindowBackend* backend_;

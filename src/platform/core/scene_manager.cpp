@@ -56,7 +56,7 @@ void SceneManager::Prepare(const std::string& name) {
 }
 
 bool SceneManager::StepWarmUp(Resources& resources) {
-  if (!warming_.empty()) {
+  if (!warming_.empty() && !warmUpsHeld_) {
     if (!warmUp_) warmUp_.emplace(resources, warmUpLists_[warming_], warmUpClock_, warmUpMakesContent_);
     if (warmUpSlice_.count() <= 0) {
       warmUp_->Finish();

@@ -46,6 +46,9 @@ class SceneManager {
   }
   // Whether warm-ups also make what assets make on first use (a window's: pictures and sounds).
   void SetWarmUpMakesContent(bool makeContent) { warmUpMakesContent_ = makeContent; }
+  // While held no warm-up builds anything (a window holds them until its first picture is shown);
+  // a load waiting for one keeps waiting.
+  void HoldWarmUps(bool held) { warmUpsHeld_ = held; }
   // The scene whose resources are being built ahead of it, or empty.
   const std::string& preparing() const { return warming_; }
   // A load is asked for and waits for its scene's resources.
@@ -70,6 +73,7 @@ class SceneManager {
   std::chrono::microseconds warmUpSlice_{0};
   ResourceWarmUp::Clock warmUpClock_;
   bool warmUpMakesContent_ = false;
+  bool warmUpsHeld_ = false;
   std::vector<std::string> order_;
   std::optional<std::string> pending_;
   uint64_t seed_ = 0x5eed'ca7'0001ull;
