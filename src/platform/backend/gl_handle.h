@@ -58,4 +58,18 @@ inline GLuint GlGen(void (*gen)(GLsizei, GLuint*)) {
   return id;
 }
 
+// A 2-D texture to draw into: `width` x `height` of `internalFormat`, no pixels yet, clamped at its
+// edges, sampled with `filter`. Left bound.
+inline GlTexture NewTargetTexture(GLint internalFormat, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                                  GLint filter) {
+  GlTexture texture(GlGen(glGenTextures));
+  glBindTexture(GL_TEXTURE_2D, texture.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace cw
