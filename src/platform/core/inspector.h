@@ -12,10 +12,9 @@ namespace cw {
 // A value published for inspection (the script's `state NAME`).
 using InspectValue = std::variant<std::monostate, bool, int, float, double, std::string>;
 
-// The name under which instance `index` of a kind shows `field`, when a scene holds several of
-// that kind (race cars, traffic): "Car0.lap". Numbers count from 0 in the order the scene makes
-// them, so a scripted run knows every name before it asks; a component alone in its scene needs
-// no number ("Garage.cash").
+// Kind, number and field joined into one name, "Car0.lap", for objects that come in crowds (race
+// cars, traffic). Creation order gives the numbers, so a script can name an object before it
+// exists; one without company is published without a number.
 inline std::string InstanceStateName(std::string_view kind, int index, std::string_view field) {
   std::string name(kind);
   name += std::to_string(index);

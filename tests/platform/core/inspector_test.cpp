@@ -1,4 +1,4 @@
-// Scripted runs read values by name: a scene's several cars each answer under their own number.
+// Numbered names: how they are spelt, and that they read the live value.
 #include "platform/core/inspector.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace cw {
 namespace {
 
-TEST(Inspector, EachOfSeveralCarsAnswersUnderItsOwnNumber) {
+TEST(Inspector, NumberedNamesJoinKindNumberAndFieldAndReadTheLiveValue) {
   struct Case {
     std::string_view kind;
     int index;
