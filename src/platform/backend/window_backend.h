@@ -90,10 +90,10 @@ class WindowBackend {
   void Draw();        // Engine's render step
   void EndOfFrame();  // Engine's end of frame
   bool HandleShortcut(const SDL_Event& event);
-  void ApplyDisplay();
+  void ApplyDisplay();  // full screen and V-Sync as the display settings say, when they changed
   bool DrawsStraightToWindow();
   // What waits until the first picture is shown: the scene's shaders, game controllers, warm-ups.
-  void AfterFirstPicture();  // full screen and V-Sync as the display settings say, when they changed
+  void AfterFirstPicture();
   // Takes the sound device once the thread opening it is done (probing can take 100 ms or more).
   void AdoptAudioWhenReady();
   struct OpenedAudio {
